@@ -1,0 +1,106 @@
+#include "Application/Core/ServiceRequest.h"
+
+#include <cjson/cJSON.h>
+
+#include "Private/ConfigManager.h"
+
+namespace svcbridge {
+namespace detail {
+
+std::string printBody(cJSON* written, const char* rootKey, bool wrap) {
+    if (written == nullptr) return std::string();
+    cJSON* top = written;
+    if (wrap) {
+        top = cJSON_CreateObject();
+        if (top == nullptr) {
+            cJSON_Delete(written);
+            return std::string();
+        }
+        cJSON_AddItemToObject(top, rootKey != nullptr ? rootKey : "", written);
+    }
+    std::string result;
+    if (char* printed = cJSON_Print(top)) {
+        result = printed;
+        cJSON_free(printed);
+    }
+    cJSON_Delete(top);
+    return result;
+}
+
+}  // namespace detail
+
+std::string encodePathSegment(const std::string& id) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(id.size());
+    for (unsigned char c : id) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    return out;
+}
+
+ServiceRequest::ServiceRequest(const std::string& path, int method) : m_params(path, method) {}
+
+ServiceRequest& ServiceRequest::rawBody(const std::string& text) {
+    m_params.body = text;
+    return *this;
+}
+
+ServiceRequest& ServiceRequest::timeout(int milliseconds) {
+    m_params.timeout = milliseconds;
+    return *this;
+}
+
+ServiceRequest& ServiceRequest::sid(const std::string& sessionId) {
+    if (!sessionId.empty()) m_params.query["SID"] = sessionId;
+    return *this;
+}
+
+ServiceRequest& ServiceRequest::header(const std::string& name, const std::string& value) {
+    m_params.headers[name] = value;
+    return *this;
+}
+
+ServiceRequest& ServiceRequest::query(const std::string& name, const std::string& value) {
+    m_params.query[name] = value;
+    return *this;
+}
+
+ServiceRequest& ServiceRequest::transportFlag(int flag) {
+    m_flag = flag;
+    return *this;
+}
+
+bool ServiceRequest::send() {
+    RspInfos rsp;
+    return exchange(rsp);
+}
+
+bool ServiceRequest::exchange(RspInfos& rsp) { return sendThroughTransport(rsp, m_params, m_flag); }
+
+bool ServiceRequest::fetchBody(std::string& body) {
+    RspInfos rsp;
+    if (!exchange(rsp)) return false;
+    body = rsp.body;
+    return true;
+}
+
+bool ServiceRequest::fetchCode(Keel::Error::ErrorCode& code, std::string* msg) {
+    RspInfos rsp;
+    if (!exchange(rsp)) return false;
+    protocol::ReturnData envelope;
+    if (!envelope.Parse(rsp.body)) return false;
+    code = envelope.code;
+    if (msg != nullptr) *msg = envelope.msg;
+    return true;
+}
+
+}  // namespace svcbridge

@@ -1,0 +1,72 @@
+#pragma once
+// The request road: path, method code, body, timeout, session id and header fields in, one transport
+// call, the reply read into the caller's record.
+//
+//   return ServiceRequest("/vireo/v1/internal/framework/encryption", kMethodSet)
+//       .body(in).sid(sessionId).fetch(out);
+#include <string>
+
+#include "Application/Core/RequestTemplates.h"
+#include "ServiceBridge/Transport.h"
+
+namespace svcbridge {
+
+enum MethodCode : int { kMethodZero = 0, kMethodSet = 1, kMethodGet = 2, kMethodDelete = 3 };
+
+// Percent-encodes a caller-given id as one path segment; RFC 3986 unreserved characters stay as they are.
+std::string encodePathSegment(const std::string& id);
+
+class ServiceRequest {
+public:
+    ServiceRequest(const std::string& path, int method);
+
+    template <class T>
+    ServiceRequest& body(const T& record) {
+        m_params.body = StructToJSONString(record);
+        return *this;
+    }
+    template <class T>
+    ServiceRequest& bodyWithoutRoot(const T& record) {
+        m_params.body = StructToJSONStringWithoutRoot(record);
+        return *this;
+    }
+    ServiceRequest& rawBody(const std::string& text);
+    ServiceRequest& timeout(int milliseconds);
+    // Adds "SID" to the query parameters when the session id is not empty.
+    ServiceRequest& sid(const std::string& sessionId);
+    ServiceRequest& header(const std::string& name, const std::string& value);
+    ServiceRequest& query(const std::string& name, const std::string& value);
+    // The int handed to the transport with the request (1 unless a request says otherwise).
+    ServiceRequest& transportFlag(int flag);
+
+    // A command: the transport's result; the reply is not read.
+    bool send();
+    // The transport's result; the reply is left in `rsp`.
+    bool exchange(RspInfos& rsp);
+    // The raw reply body; true when the transport succeeded.
+    bool fetchBody(std::string& body);
+    // The reply's "data" read into `out`; true when the transport succeeded and the reply parsed.
+    // The envelope's code does not decide the result.
+    template <class T>
+    bool fetch(T& out) {
+        RspInfos rsp;
+        return exchange(rsp) && ParseReturnData(out, rsp.body);
+    }
+    // As fetch, also handing back the envelope's code (and message).
+    template <class T>
+    bool fetch(T& out, Keel::Error::ErrorCode& code, std::string* msg = nullptr) {
+        RspInfos rsp;
+        return exchange(rsp) && ParseReturnData(out, rsp.body, &code, msg);
+    }
+    // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
+    bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);
+
+    const RequestParams& params() const { return m_params; }
+    RequestParams& params() { return m_params; }
+
+private:
+    RequestParams m_params;
+    int m_flag = 1;
+};
+
+}  // namespace svcbridge

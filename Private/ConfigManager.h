@@ -1,0 +1,41 @@
+#pragma once
+// The process-wide context: the initialised flag, the transport and the encryption object.
+#include <string>
+#include <vector>
+
+#include "ServiceBridge/ServiceBridge.h"
+
+namespace svcbridge {
+
+class CConfigManager {
+public:
+    // Created on first use; null only when it cannot be allocated (the next call tries again).
+    static CConfigManager* instance();
+
+    bool init(const ServiceBridgeInitParams& params);
+    bool uninit();
+
+    // False unless initialised with a transport; otherwise the transport's result.
+    bool httpRequest(RspInfos& rsp, const RequestParams& params, int flag);
+    // False unless initialised with an encryption object; otherwise its result.
+    bool AESEncryption(std::vector<std::string>& out, const std::vector<std::string>& in, const std::string& sessionId);
+    bool AESDecryption(std::vector<std::string>& out, const std::vector<std::string>& in, const std::string& sessionId);
+
+    bool initialised() const { return m_initialised; }
+
+    CConfigManager(const CConfigManager&) = delete;
+    CConfigManager& operator=(const CConfigManager&) = delete;
+
+private:
+    CConfigManager() = default;
+    friend struct ContextOwner;
+
+    bool m_initialised = false;
+    IHttpTransport* m_transport = nullptr;
+    IEncryption* m_encryption = nullptr;
+};
+
+// The sending rule of every request: false without sending when the library is not ready.
+bool sendThroughTransport(RspInfos& rsp, const RequestParams& params, int flag);
+
+}  // namespace svcbridge

@@ -1,0 +1,429 @@
+#include "Protocol/JSONStruct/Schema.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Protocol/JSONStruct/FieldConverter.h"
+
+namespace protocol {
+
+std::string valueStringOrEmpty(const cJSON* item) {
+    if (item != nullptr && (cJSON_IsString(item) || cJSON_IsRaw(item)) && item->valuestring != nullptr) {
+        return item->valuestring;
+    }
+    return std::string();
+}
+
+namespace schema {
+
+// ---- numbers ----
+
+int saturateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+std::int64_t saturateToInt64(double value) {
+    if (std::isnan(value)) return 0;
+    // 2^63 is exactly representable; every double below it converts without overflow.
+    if (value >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+std::uint64_t saturateToUInt64(double value) {
+    if (std::isnan(value) || value <= 0.0) return 0;
+    if (value >= 18446744073709551616.0) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(value);
+}
+
+unsigned int saturateToUInt32(double value) {
+    if (std::isnan(value) || value <= 0.0) return 0;
+    if (value >= 4294967295.0) return std::numeric_limits<unsigned int>::max();
+    return static_cast<unsigned int>(value);
+}
+
+int intValueOf(const cJSON* item) {
+    if (item == nullptr) return 0;
+    if (cJSON_IsNumber(item)) return saturateToInt(item->valuedouble);
+    if (cJSON_IsTrue(item)) return 1;
+    return 0;
+}
+
+static double doubleValueOf(const cJSON* item) {
+    if (item == nullptr) return 0.0;
+    if (cJSON_IsNumber(item)) return item->valuedouble;
+    if (cJSON_IsTrue(item)) return 1.0;
+    return 0.0;
+}
+
+int streamToInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    bool overflow = false;
+    std::size_t digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+        if (!overflow) {
+            value = value * 10 + (text[i] - '0');
+            if (value > 2147483648LL) overflow = true;
+        }
+    }
+    if (digits == 0) return 0;
+    if (negative) value = -value;
+    if (overflow || value > std::numeric_limits<int>::max()) {
+        return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+// ---- member lookup ----
+
+namespace {
+inline unsigned char lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+
+inline std::uint32_t hashLower(const char* s) {
+    std::uint32_t h = 2166136261u;
+    for (; *s; ++s) {
+        h ^= lowerAscii(static_cast<unsigned char>(*s));
+        h *= 16777619u;
+    }
+    return h;
+}
+
+inline bool equalsIgnoreCase(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        unsigned char ca = lowerAscii(static_cast<unsigned char>(*a));
+        unsigned char cb = lowerAscii(static_cast<unsigned char>(*b));
+        if (ca != cb) return false;
+        if (ca == 0) return true;
+    }
+}
+}  // namespace
+
+const cJSON* findMember(const cJSON* object, const char* key) {
+    if (object == nullptr || key == nullptr) return nullptr;
+    for (const cJSON* c = object->child; c != nullptr; c = c->next) {
+        if (c->string != nullptr && equalsIgnoreCase(c->string, key)) return c;
+    }
+    return nullptr;
+}
+
+// ---- scalars ----
+
+void readScalar(std::string& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kConvert) ? convertFieldForRead(valueStringOrEmpty(item)) : valueStringOrEmpty(item);
+}
+
+void readScalar(int& out, const cJSON* item, const Field& f) {
+    switch (f.intRead) {
+        case IntRead::Value: out = intValueOf(item); break;
+        case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
+        case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+    }
+}
+
+void readScalar(unsigned int& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromDouble) ? saturateToUInt32(doubleValueOf(item)) : static_cast<unsigned int>(intValueOf(item));
+}
+
+void readScalar(std::int64_t& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? intValueOf(item) : saturateToInt64(doubleValueOf(item));
+}
+
+void readScalar(std::uint64_t& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? static_cast<std::uint64_t>(static_cast<unsigned int>(intValueOf(item)))
+                               : saturateToUInt64(doubleValueOf(item));
+}
+
+void readScalar(float& out, const cJSON* item, const Field&) {
+    double d = doubleValueOf(item);
+    if (std::isnan(d)) {
+        out = 0.0f;
+    } else if (d > std::numeric_limits<float>::max()) {
+        out = std::numeric_limits<float>::max();
+    } else if (d < -std::numeric_limits<float>::max()) {
+        out = -std::numeric_limits<float>::max();
+    } else {
+        out = static_cast<float>(d);
+    }
+}
+
+void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+
+void readScalar(bool& out, const cJSON* item, const Field& f) {
+    switch (f.boolRead) {
+        case BoolRead::IntOne: out = intValueOf(item) == 1; break;
+        case BoolRead::NonZero: out = intValueOf(item) != 0; break;
+        case BoolRead::JsonTrue: out = cJSON_IsTrue(item) != 0; break;
+        case BoolRead::TextTrue:
+            if (cJSON_IsString(item) && item->valuestring != nullptr && std::strcmp(item->valuestring, "true") == 0) out = true;
+            break;
+        case BoolRead::Present: out = true; break;
+    }
+}
+
+cJSON* writeScalar(const std::string& v, const Field& f) {
+    return cJSON_CreateString((f.flags & kConvert) ? convertFieldForWrite(v).c_str() : v.c_str());
+}
+
+template <class N>
+static cJSON* writeNumber(N v, const Field& f) {
+    if (f.numWrite == NumWrite::Text) return cJSON_CreateString(std::to_string(v).c_str());
+    return cJSON_CreateNumber(static_cast<double>(v));
+}
+
+cJSON* writeScalar(int v, const Field& f) { return writeNumber(v, f); }
+cJSON* writeScalar(unsigned int v, const Field& f) { return writeNumber(v, f); }
+cJSON* writeScalar(std::int64_t v, const Field& f) { return writeNumber(v, f); }
+cJSON* writeScalar(std::uint64_t v, const Field& f) { return writeNumber(v, f); }
+cJSON* writeScalar(float v, const Field&) { return cJSON_CreateNumber(static_cast<double>(v)); }
+cJSON* writeScalar(double v, const Field&) { return cJSON_CreateNumber(v); }
+
+cJSON* writeScalar(bool v, const Field& f) {
+    switch (f.boolWrite) {
+        case BoolWrite::Number: return cJSON_CreateNumber(v ? 1 : 0);
+        case BoolWrite::Text: return cJSON_CreateString(v ? "true" : "false");
+        case BoolWrite::Json: break;
+    }
+    return cJSON_CreateBool(v);
+}
+
+namespace {
+template <class T>
+struct Scalar {
+    static void read(void* m, const cJSON* item, const Field& f) { readScalar(*static_cast<T*>(m), item, f); }
+    static cJSON* write(const void* m, const Field& f) { return writeScalar(*static_cast<const T*>(m), f); }
+    static bool empty(const void* m) {
+        if constexpr (std::is_same<T, std::string>::value) {
+            return static_cast<const T*>(m)->empty();
+        } else {
+            return *static_cast<const T*>(m) == T{};
+        }
+    }
+    static void readList(void* m, const cJSON* item, const Field& f) {
+        auto& list = *static_cast<std::vector<T>*>(m);
+        for (const cJSON* c = item->child; c != nullptr; c = c->next) {
+            T value{};
+            readScalar(value, c, f);
+            list.push_back(value);
+        }
+    }
+    static cJSON* writeList(const void* m, const Field& f) {
+        const auto& list = *static_cast<const std::vector<T>*>(m);
+        cJSON* array = cJSON_CreateArray();
+        if (array == nullptr) return nullptr;
+        for (const T& v : list) {
+            if (cJSON* item = writeScalar(v, f)) cJSON_AddItemToArray(array, item);
+        }
+        return array;
+    }
+    static bool emptyList(const void* m) { return static_cast<const std::vector<T>*>(m)->empty(); }
+    static void clearList(void* m) { static_cast<std::vector<T>*>(m)->clear(); }
+};
+}  // namespace
+
+#define PROTOCOL_DEFINE_SCALAR_HANDLER(TYPE, NAME)                                                         \
+    const Handler NAME{&Scalar<TYPE>::read, &Scalar<TYPE>::write, &Scalar<TYPE>::empty, nullptr};          \
+    const Handler NAME##List{&Scalar<TYPE>::readList, &Scalar<TYPE>::writeList, &Scalar<TYPE>::emptyList, \
+                             &Scalar<TYPE>::clearList};
+PROTOCOL_DEFINE_SCALAR_HANDLER(std::string, kTextHandler)
+PROTOCOL_DEFINE_SCALAR_HANDLER(int, kIntHandler)
+PROTOCOL_DEFINE_SCALAR_HANDLER(unsigned int, kUIntHandler)
+PROTOCOL_DEFINE_SCALAR_HANDLER(std::int64_t, kInt64Handler)
+PROTOCOL_DEFINE_SCALAR_HANDLER(std::uint64_t, kUInt64Handler)
+PROTOCOL_DEFINE_SCALAR_HANDLER(float, kFloatHandler)
+PROTOCOL_DEFINE_SCALAR_HANDLER(double, kDoubleHandler)
+PROTOCOL_DEFINE_SCALAR_HANDLER(bool, kBoolHandler)
+#undef PROTOCOL_DEFINE_SCALAR_HANDLER
+
+// ---- the schema ----
+
+Schema::Schema(std::initializer_list<Field> fields) : Schema(std::vector<Field>(fields)) {}
+
+Schema::Schema(std::vector<Field> fields) : m_fields(std::move(fields)) {
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (!(m_fields[i].flags & kWriteOnly)) m_readOrder.push_back(static_cast<std::uint16_t>(i));
+    }
+    buildIndex();
+}
+
+void Schema::buildIndex() {
+    std::size_t keyed = 0;
+    for (const Field& f : m_fields) keyed += (f.readKey != nullptr) ? 1 : 0;
+    std::size_t size = 8;
+    while (size < keyed * 2) size <<= 1;
+    m_slots.assign(size, 0);
+    m_slotHash.assign(size, 0);
+    m_mask = static_cast<std::uint32_t>(size - 1);
+    m_sameKeyNext.assign(m_fields.size(), 0xFFFF);
+    m_distinctKeys = 0;
+    std::vector<bool> isRead(m_fields.size(), false);
+    for (std::uint16_t i : m_readOrder) isRead[i] = true;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
+        if (!isRead[i] || f.readKey == nullptr || (f.flags & (kWhole | kInline))) continue;
+        std::uint32_t h = hashLower(f.readKey);
+        std::uint32_t slot = h & m_mask;
+        for (;;) {
+            if (m_slots[slot] == 0) {
+                m_slots[slot] = static_cast<std::uint32_t>(i + 1);
+                m_slotHash[slot] = h;
+                ++m_distinctKeys;
+                break;
+            }
+            std::uint32_t j = m_slots[slot] - 1;
+            if (m_slotHash[slot] == h && equalsIgnoreCase(m_fields[j].readKey, f.readKey)) {
+                while (m_sameKeyNext[j] != 0xFFFF) j = m_sameKeyNext[j];
+                m_sameKeyNext[j] = static_cast<std::uint16_t>(i);
+                break;
+            }
+            slot = (slot + 1) & m_mask;
+        }
+    }
+}
+
+int Schema::find(const char* name) const {
+    std::uint32_t h = hashLower(name);
+    for (std::uint32_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
+        std::uint32_t entry = m_slots[slot];
+        if (entry == 0) return -1;
+        if (m_slotHash[slot] == h && equalsIgnoreCase(m_fields[entry - 1].readKey, name)) {
+            return static_cast<int>(entry - 1);
+        }
+    }
+}
+
+Schema& Schema::readOrder(std::initializer_list<const char*> keys) {
+    m_readOrder.clear();
+    for (const char* k : keys) {
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            if (std::strcmp(m_fields[i].key, k) == 0 && !(m_fields[i].flags & kWriteOnly)) {
+                m_readOrder.push_back(static_cast<std::uint16_t>(i));
+                break;
+            }
+        }
+    }
+    buildIndex();
+    return *this;
+}
+
+Schema& Schema::recordNone() {
+    for (Field& f : m_fields) f.flags |= kNotRecorded;
+    return *this;
+}
+
+void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
+    if (object == nullptr) return;
+    const std::size_t n = m_fields.size();
+    const cJSON* stackMatches[64];
+    std::vector<const cJSON*> heapMatches;
+    const cJSON** matches = stackMatches;
+    if (n > 64) {
+        heapMatches.assign(n, nullptr);
+        matches = heapMatches.data();
+    } else {
+        for (std::size_t i = 0; i < n; ++i) stackMatches[i] = nullptr;
+    }
+    // One walk over the object's members: each key takes the first member that matches it.
+    std::size_t found = 0;
+    for (const cJSON* c = object->child; c != nullptr && found < m_distinctKeys; c = c->next) {
+        if (c->string == nullptr) continue;
+        int i = find(c->string);
+        if (i < 0 || matches[i] != nullptr) continue;
+        ++found;
+        for (int j = i; j != 0xFFFF; j = m_sameKeyNext[static_cast<std::size_t>(j)]) matches[j] = c;
+    }
+    for (std::uint16_t i : m_readOrder) {
+        const Field& f = m_fields[i];
+        void* member = f.access(record, f);
+        if (f.flags & kInline) {
+            f.handler->read(member, object, f);
+            continue;
+        }
+        if (f.handler->clear != nullptr && !(f.flags & kAppend)) f.handler->clear(member);
+        const cJSON* item = (f.flags & kWhole) ? object : matches[i];
+        if (item == nullptr) continue;
+        if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+        f.handler->read(member, item, f);
+    }
+    if (m_afterReadCall != nullptr) m_afterReadCall(m_afterRead, record);
+}
+
+cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& filter,
+                     const std::unordered_set<std::string>& presentKeys) const {
+    for (const Field& f : m_fields) {
+        if (f.flags & kWriteWhole) return f.handler->write(f.access(const_cast<void*>(record), f), f);
+    }
+    cJSON* object = cJSON_CreateObject();
+    if (object == nullptr) return nullptr;
+    for (const Field& f : m_fields) {
+        if (f.flags & kReadOnly) continue;
+        const void* member = f.access(const_cast<void*>(record), f);
+        if (f.flags & kInline) {
+            cJSON* inner = f.handler->write(member, f);
+            if (inner == nullptr) continue;
+            while (cJSON* child = inner->child) {
+                cJSON_DetachItemViaPointer(inner, child);
+                cJSON_AddItemToArray(object, child);  // keeps the child's key
+            }
+            cJSON_Delete(inner);
+            continue;
+        }
+        if ((f.flags & kOnlyIfRead) && presentKeys.count(f.recordKey) == 0) continue;
+        if ((f.flags & kSkipEmpty) && f.handler->empty(member)) continue;
+        if (filter.isIgnored(f.key)) continue;
+        cJSON* item = f.handler->write(member, f);
+        if (item != nullptr) cJSON_AddItemToObjectCS(object, f.key, item);
+    }
+    return object;
+}
+
+}  // namespace schema
+
+// ---- key filter ----
+
+bool SerializationIgnoreItemFeatures::isIgnored(const char* key) const {
+    if (key == nullptr || *key == '\0') return false;
+    bool found = false;
+    for (const std::string& item : items) {
+        if (item == key) {
+            found = true;
+            break;
+        }
+    }
+    if (mode == 0) return found;
+    if (mode == 1) return !found;
+    return false;
+}
+
+void SerializationIgnoreItemFeatures::addBoolUnlessIgnored(cJSON* object, const char* key, bool value) const {
+    if (!isIgnored(key)) cJSON_AddItemToObject(object, key, cJSON_CreateBool(value));
+}
+
+void SerializationIgnoreItemFeatures::addNumberUnlessIgnored(cJSON* object, const char* key, double value) const {
+    if (!isIgnored(key)) cJSON_AddItemToObject(object, key, cJSON_CreateNumber(value));
+}
+
+void SerializationIgnoreItemFeatures::addStringUnlessIgnored(cJSON* object, const char* key, const char* value) const {
+    if (!isIgnored(key)) cJSON_AddItemToObject(object, key, cJSON_CreateString(value != nullptr ? value : ""));
+}
+
+void SerializationIgnoreItemFeatures::addItemUnlessIgnored(cJSON* object, const char* key, cJSON* item) const {
+    if (item == nullptr) return;
+    if (isIgnored(key)) {
+        cJSON_Delete(item);
+        return;
+    }
+    cJSON_AddItemToObject(object, key, item);
+}
+
+}  // namespace protocol

@@ -1,0 +1,441 @@
+#pragma once
+// Declarative key tables of the message records and the one generic reader and writer that walk them.
+//
+// A record is a plain struct deriving from one of the bases of IJSONStruct.h. Its header adds one of
+// the PROTOCOL_*_RECORD macros; its source file declares the keys once, in writer order:
+//
+//   PROTOCOL_INBOUND_SCHEMA(MediaGroupAdd, "mediaGroupAdd") {
+//       return {
+//           key("name", &Self::groupName),
+//           key("memberList", &Self::members).notRecorded(),
+//       };
+//   }
+//
+// The kind of a key follows from its member's type: std::string, int, unsigned int, std::int64_t,
+// std::uint64_t, float, double, bool, a nested record, std::vector of any of these, or std::map of
+// scalars (written as an array of entry objects). Options on a key change the common rules.
+#include <cjson/cJSON.h>
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include "Protocol/JSONStruct/Record.h"
+
+namespace protocol {
+namespace schema {
+
+// How a bool member reads its key.
+enum class BoolRead : std::uint8_t {
+    IntOne,    // the integer value equals 1 (JSON true, the number 1): the common rule
+    NonZero,   // any non-zero integer value
+    JsonTrue,  // only JSON true
+    TextTrue,  // the text "true" sets it; any other value leaves it unchanged
+    Present,   // the key merely present sets it; its value is not looked at
+};
+
+// How a bool member is written.
+enum class BoolWrite : std::uint8_t { Json, Number, Text };
+
+// How an integer member reads its key.
+enum class IntRead : std::uint8_t {
+    Value,    // the integer value (numbers truncated toward zero and saturated; true is 1)
+    Text,     // the string value read as a decimal number the way a text stream does
+    ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
+};
+
+// How a number member is written.
+enum class NumWrite : std::uint8_t { Number, Text };
+
+enum FieldFlag : std::uint32_t {
+    kReadOnly = 1u << 0,     // read, never written
+    kWriteOnly = 1u << 1,    // written, never read
+    kAppend = 1u << 2,       // a list or map that a read appends to instead of emptying first
+    kConvert = 1u << 3,      // texts pass the per-thread field converters
+    kSkipEmpty = 1u << 4,    // written only when not empty / not zero / true
+    kOnlyIfRead = 1u << 5,   // written only when the key is in presentKeys
+    kNotRecorded = 1u << 6,  // the key is not added to presentKeys
+    kFromDouble = 1u << 7,   // unsigned: read from the double value (saturating) instead of the int value
+    kFromInt = 1u << 8,      // 64-bit: read from the int value instead of the double value
+    kWhole = 1u << 9,        // read from the record's own JSON value (no key lookup, never recorded)
+    kInline = 1u << 10,      // nested record read from and written into the record's own object
+    kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
+};
+
+struct Field;
+
+// Operations of one member type.
+struct Handler {
+    void (*read)(void* member, const cJSON* item, const Field& field);
+    cJSON* (*write)(const void* member, const Field& field);
+    bool (*empty)(const void* member);
+    void (*clear)(void* member);  // lists and maps only
+};
+
+struct Field {
+    const char* key = nullptr;        // as written
+    const char* readKey = nullptr;    // as read
+    const char* recordKey = nullptr;  // as recorded in presentKeys
+    std::uint32_t flags = 0;
+    BoolRead boolRead = BoolRead::IntOne;
+    BoolWrite boolWrite = BoolWrite::Json;
+    IntRead intRead = IntRead::Value;
+    NumWrite numWrite = NumWrite::Number;
+    const char* entryKey = nullptr;    // maps: key of an entry's key
+    const char* entryValue = nullptr;  // maps: key of an entry's value
+    const Handler* handler = nullptr;
+    void* (*access)(void* record, const Field& field) = nullptr;
+    void (*customRead)() = nullptr;  // custom kinds: typed functions stored type-erased
+    void (*customWrite)() = nullptr;
+    alignas(8) unsigned char memberPointer[16] = {};
+
+    // Options. Each returns the field, so that they chain.
+    Field& readAs(const char* k) {
+        readKey = k;
+        recordKey = k;
+        return *this;
+    }
+    Field& recordAs(const char* k) {
+        recordKey = k;
+        return *this;
+    }
+    Field& notRecorded() { return set(kNotRecorded); }
+    Field& readOnly() { return set(kReadOnly); }
+    Field& writeOnly() { return set(kWriteOnly); }
+    Field& append() { return set(kAppend); }
+    Field& converted() { return set(kConvert); }
+    Field& skipEmpty() { return set(kSkipEmpty); }
+    Field& onlyTrue() { return set(kSkipEmpty); }
+    Field& nonZero() { return set(kSkipEmpty); }
+    Field& onlyIfRead() { return set(kOnlyIfRead); }
+    Field& fromDouble() { return set(kFromDouble); }
+    Field& fromInt() { return set(kFromInt); }
+    Field& bools(BoolRead r) {
+        boolRead = r;
+        return *this;
+    }
+    Field& bools(BoolWrite w) {
+        boolWrite = w;
+        return *this;
+    }
+    Field& bools(BoolRead r, BoolWrite w) {
+        boolRead = r;
+        boolWrite = w;
+        return *this;
+    }
+    Field& ints(IntRead r) {
+        intRead = r;
+        return *this;
+    }
+    Field& numbers(NumWrite w) {
+        numWrite = w;
+        return *this;
+    }
+    Field& asText() {  // integer read from and written as decimal text
+        intRead = IntRead::Text;
+        numWrite = NumWrite::Text;
+        return *this;
+    }
+    Field& writeWhole() { return set(kWriteWhole); }
+
+private:
+    Field& set(std::uint32_t f) {
+        flags |= f;
+        return *this;
+    }
+};
+
+class Schema {
+public:
+    Schema(std::initializer_list<Field> fields);
+    Schema(std::vector<Field> fields);
+
+    // Keys (as written) in the order the reader looks them up, when it differs from the writer order.
+    // Keys not named are not read.
+    Schema& readOrder(std::initializer_list<const char*> keys);
+    // No key of this record is added to presentKeys.
+    Schema& recordNone();
+    // Runs after every read with a non-null object.
+    template <class R>
+    Schema& afterRead(void (*hook)(R&)) {
+        m_afterRead = reinterpret_cast<void (*)()>(hook);
+        m_afterReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
+
+    const std::vector<Field>& fields() const { return m_fields; }
+
+    void read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const;
+    cJSON* write(const void* record, const SerializationIgnoreItemFeatures& filter,
+                 const std::unordered_set<std::string>& presentKeys) const;
+
+private:
+    void buildIndex();
+    int find(const char* name) const;
+
+    std::vector<Field> m_fields;
+    std::vector<std::uint16_t> m_readOrder;
+    std::vector<std::uint16_t> m_sameKeyNext;  // next field reading the same key, or 0xFFFF
+    std::vector<std::uint32_t> m_slots;        // open addressing: (field index + 1), 0 = empty
+    std::vector<std::uint32_t> m_slotHash;
+    std::uint32_t m_mask = 0;
+    std::size_t m_distinctKeys = 0;
+    void (*m_afterRead)() = nullptr;
+    void (*m_afterReadCall)(void (*)(), void*) = nullptr;
+};
+
+// ---- helpers shared by the handlers ----
+int intValueOf(const cJSON* item);                 // integer value derived from the item's type
+int saturateToInt(double value);                   // NaN gives 0
+std::int64_t saturateToInt64(double value);        // NaN gives 0
+std::uint64_t saturateToUInt64(double value);      // NaN and negatives give 0
+unsigned int saturateToUInt32(double value);       // NaN and negatives give 0
+int streamToInt(const std::string& text);          // text-stream extraction, saturating, 0 without digits
+
+// Handlers of the scalar kinds and of their lists, defined once in the library.
+template <class M, class Enable = void>
+struct HandlerFor;
+
+#define PROTOCOL_SCALAR_HANDLER(TYPE, NAME)                                    \
+    extern const Handler NAME;                                                 \
+    extern const Handler NAME##List;                                           \
+    template <>                                                                \
+    struct HandlerFor<TYPE> {                                                  \
+        static const Handler* get() { return &NAME; }                          \
+    };                                                                         \
+    template <>                                                                \
+    struct HandlerFor<std::vector<TYPE>> {                                     \
+        static const Handler* get() { return &NAME##List; }                    \
+    };
+PROTOCOL_SCALAR_HANDLER(std::string, kTextHandler)
+PROTOCOL_SCALAR_HANDLER(int, kIntHandler)
+PROTOCOL_SCALAR_HANDLER(unsigned int, kUIntHandler)
+PROTOCOL_SCALAR_HANDLER(std::int64_t, kInt64Handler)
+PROTOCOL_SCALAR_HANDLER(std::uint64_t, kUInt64Handler)
+PROTOCOL_SCALAR_HANDLER(float, kFloatHandler)
+PROTOCOL_SCALAR_HANDLER(double, kDoubleHandler)
+PROTOCOL_SCALAR_HANDLER(bool, kBoolHandler)
+#undef PROTOCOL_SCALAR_HANDLER
+
+// Scalar element reading and writing, used by lists and maps.
+void readScalar(std::string& out, const cJSON* item, const Field& f);
+void readScalar(int& out, const cJSON* item, const Field& f);
+void readScalar(unsigned int& out, const cJSON* item, const Field& f);
+void readScalar(std::int64_t& out, const cJSON* item, const Field& f);
+void readScalar(std::uint64_t& out, const cJSON* item, const Field& f);
+void readScalar(float& out, const cJSON* item, const Field& f);
+void readScalar(double& out, const cJSON* item, const Field& f);
+void readScalar(bool& out, const cJSON* item, const Field& f);
+cJSON* writeScalar(const std::string& v, const Field& f);
+cJSON* writeScalar(int v, const Field& f);
+cJSON* writeScalar(unsigned int v, const Field& f);
+cJSON* writeScalar(std::int64_t v, const Field& f);
+cJSON* writeScalar(std::uint64_t v, const Field& f);
+cJSON* writeScalar(float v, const Field& f);
+cJSON* writeScalar(double v, const Field& f);
+cJSON* writeScalar(bool v, const Field& f);
+// First child of `object` whose key matches `key` ignoring ASCII case.
+const cJSON* findMember(const cJSON* object, const char* key);
+
+// Nested records.
+template <class M>
+struct HandlerFor<M, std::enable_if_t<std::is_base_of<IJSONStruct, M>::value>> {
+    static void read(void* m, const cJSON* item, const Field&) { static_cast<M*>(m)->fromJson(item); }
+    static cJSON* write(const void* m, const Field&) { return static_cast<const M*>(m)->toJson(); }
+    static bool empty(const void*) { return false; }
+    static const Handler* get() {
+        static const Handler h{&read, &write, &empty, nullptr};
+        return &h;
+    }
+};
+
+// Lists of nested records.
+template <class E>
+struct HandlerFor<std::vector<E>, std::enable_if_t<std::is_base_of<IJSONStruct, E>::value>> {
+    static void read(void* m, const cJSON* item, const Field&) {
+        auto& list = *static_cast<std::vector<E>*>(m);
+        std::size_t count = 0;
+        for (const cJSON* c = item->child; c != nullptr; c = c->next) ++count;
+        list.reserve(list.size() + count);
+        for (const cJSON* c = item->child; c != nullptr; c = c->next) {
+            list.emplace_back();
+            list.back().fromJson(c);
+        }
+    }
+    static cJSON* write(const void* m, const Field&) {
+        const auto& list = *static_cast<const std::vector<E>*>(m);
+        cJSON* array = cJSON_CreateArray();
+        if (array == nullptr) return nullptr;
+        for (const E& e : list) {
+            cJSON* item = e.toJson();
+            if (item != nullptr) cJSON_AddItemToArray(array, item);
+        }
+        return array;
+    }
+    static bool empty(const void* m) { return static_cast<const std::vector<E>*>(m)->empty(); }
+    static void clear(void* m) { static_cast<std::vector<E>*>(m)->clear(); }
+    static const Handler* get() {
+        static const Handler h{&read, &write, &empty, &clear};
+        return &h;
+    }
+};
+
+// Ordered maps of scalars, travelling as an array of entry objects {entryKey: key, entryValue: value}.
+template <class K, class V>
+struct HandlerFor<std::map<K, V>> {
+    static void read(void* m, const cJSON* item, const Field& f) {
+        auto& map = *static_cast<std::map<K, V>*>(m);
+        for (const cJSON* c = item->child; c != nullptr; c = c->next) {
+            K k{};
+            V v{};
+            if (const cJSON* ki = findMember(c, f.entryKey)) readScalar(k, ki, f);
+            if (const cJSON* vi = findMember(c, f.entryValue)) readScalar(v, vi, f);
+            map[k] = v;
+        }
+    }
+    static cJSON* write(const void* m, const Field& f) {
+        const auto& map = *static_cast<const std::map<K, V>*>(m);
+        cJSON* array = cJSON_CreateArray();
+        if (array == nullptr) return nullptr;
+        for (const auto& entry : map) {
+            cJSON* object = cJSON_CreateObject();
+            if (object == nullptr) continue;
+            if (cJSON* ki = writeScalar(entry.first, f)) cJSON_AddItemToObjectCS(object, f.entryKey, ki);
+            if (cJSON* vi = writeScalar(entry.second, f)) cJSON_AddItemToObjectCS(object, f.entryValue, vi);
+            cJSON_AddItemToArray(array, object);
+        }
+        return array;
+    }
+    static bool empty(const void* m) { return static_cast<const std::map<K, V>*>(m)->empty(); }
+    static void clear(void* m) { static_cast<std::map<K, V>*>(m)->clear(); }
+    static const Handler* get() {
+        static const Handler h{&read, &write, &empty, &clear};
+        return &h;
+    }
+};
+
+// Members of a kind of their own: the record supplies how the member reads its item and writes its value.
+template <class M>
+struct CustomHandler {
+    using ReadFn = void (*)(M&, const cJSON*);
+    using WriteFn = cJSON* (*)(const M&);
+    static void read(void* m, const cJSON* item, const Field& f) {
+        reinterpret_cast<ReadFn>(f.customRead)(*static_cast<M*>(m), item);
+    }
+    static cJSON* write(const void* m, const Field& f) {
+        return reinterpret_cast<WriteFn>(f.customWrite)(*static_cast<const M*>(m));
+    }
+    static bool empty(const void*) { return false; }
+    static const Handler* get() {
+        static const Handler h{&read, &write, &empty, nullptr};
+        return &h;
+    }
+};
+
+template <class R, class M>
+void* accessMember(void* record, const Field& field) {
+    M R::*pointer;
+    std::memcpy(&pointer, field.memberPointer, sizeof(pointer));
+    return &(static_cast<R*>(record)->*pointer);
+}
+
+template <class R, class M>
+Field makeField(const char* key, M R::*pointer, const Handler* handler) {
+    static_assert(sizeof(pointer) <= sizeof(Field::memberPointer), "member pointer too large");
+    Field f;
+    f.key = key;
+    f.readKey = key;
+    f.recordKey = key;
+    f.handler = handler;
+    f.access = &accessMember<R, M>;
+    std::memcpy(f.memberPointer, &pointer, sizeof(pointer));
+    return f;
+}
+
+// Base of the schema definitions made by the PROTOCOL_*_SCHEMA macros: gives `Self` and the key makers.
+template <class R>
+struct Def {
+    using Self = R;
+    using Schema = ::protocol::schema::Schema;
+    using Field = ::protocol::schema::Field;
+    using BoolRead = ::protocol::schema::BoolRead;
+    using BoolWrite = ::protocol::schema::BoolWrite;
+    using IntRead = ::protocol::schema::IntRead;
+    using NumWrite = ::protocol::schema::NumWrite;
+
+    // A key whose kind follows from the member's type.
+    template <class M, class B>
+    static Field key(const char* k, M B::*pointer) {
+        return makeField<R, M>(k, static_cast<M R::*>(pointer), HandlerFor<M>::get());
+    }
+    // An ordered map written as an array of {entryKey, entryValue} objects.
+    template <class K, class V, class B>
+    static Field entries(const char* k, std::map<K, V> B::*pointer, const char* entryKey, const char* entryValue) {
+        Field f = makeField<R, std::map<K, V>>(k, static_cast<std::map<K, V> R::*>(pointer),
+                                               HandlerFor<std::map<K, V>>::get());
+        f.entryKey = entryKey;
+        f.entryValue = entryValue;
+        return f;
+    }
+    // A member of a kind of its own.
+    template <class M, class B>
+    static Field custom(const char* k, M B::*pointer, void (*read)(M&, const cJSON*), cJSON* (*write)(const M&)) {
+        Field f = makeField<R, M>(k, static_cast<M R::*>(pointer), CustomHandler<M>::get());
+        f.customRead = reinterpret_cast<void (*)()>(read);
+        f.customWrite = reinterpret_cast<void (*)()>(write);
+        return f;
+    }
+    // A member read from the record's own JSON value (for a list: the value taken as the array itself).
+    template <class M, class B>
+    static Field whole(const char* writeKey, M B::*pointer) {
+        Field f = key(writeKey, pointer);
+        f.flags |= kWhole | kNotRecorded;
+        return f;
+    }
+    // A nested record whose keys stand in this record's own object.
+    template <class M, class B>
+    static Field inlined(M B::*pointer) {
+        Field f = key("", pointer);
+        f.flags |= kInline | kNotRecorded;
+        return f;
+    }
+};
+
+}  // namespace schema
+}  // namespace protocol
+
+// ---- source-side record macros (the header side is in Record.h) ----
+#define PROTOCOL_SCHEMA_COMMON_(R, KEYS)                                                                   \
+    struct R##_SchemaDef : ::protocol::schema::Def<R> {                                                    \
+        static ::protocol::schema::Schema make();                                                          \
+    };                                                                                                     \
+    const ::protocol::schema::Schema& R::schema() {                                                        \
+        static const ::protocol::schema::Schema s = R##_SchemaDef::make();                                 \
+        return s;                                                                                          \
+    }                                                                                                      \
+    void R::fromJson(const cJSON* object) { schema().read(this, object, KEYS); }                          \
+    cJSON* R::toJson() const {                                                                             \
+        return schema().write(this, static_cast<const ::protocol::SerializationIgnoreItemFeatures&>(*this), \
+                              KEYS);                                                                       \
+    }
+
+// In the record's source file, followed by the body that returns the keys.
+#define PROTOCOL_REPLY_SCHEMA(R)          \
+    PROTOCOL_SCHEMA_COMMON_(R, presentKeys) \
+    ::protocol::schema::Schema R##_SchemaDef::make()
+
+#define PROTOCOL_INBOUND_SCHEMA(R, ROOT)    \
+    PROTOCOL_SCHEMA_COMMON_(R, presentKeys) \
+    const char* R::name() const { return ROOT; } \
+    ::protocol::schema::Schema R##_SchemaDef::make()
+
+// Records deriving from both IInboundData and IReturnData: reads fill the request part's presentKeys.
+#define PROTOCOL_DUAL_SCHEMA(R, ROOT)                              \
+    PROTOCOL_SCHEMA_COMMON_(R, ::protocol::IInboundData::presentKeys) \
+    const char* R::name() const { return ROOT; }                   \
+    ::protocol::schema::Schema R##_SchemaDef::make()
