@@ -1,0 +1,34 @@
+#pragma once
+// Generic device HTTP and IoT pass-throughs: the caller builds the whole request record; the time
+// limit is its "recvTimeOut".
+#include <string>
+
+#include "JSONStruct/HTTP/PassThrough.h"
+
+namespace svcbridge {
+
+class CKORVAPassThroughComm {
+public:
+    static bool request(protocol::KorvaPassThroughRspData& out, const protocol::KorvaPassThroughReq& in,
+                        const std::string& deviceId);
+};
+
+class CInterKORVAPassThroughComm {
+public:
+    static bool request(protocol::KorvaPassThroughRspData& out, const protocol::KorvaPassThroughReq& in,
+                        const std::string& deviceId);
+};
+
+class CZWAPPassThroughComm {
+public:
+    static bool request(protocol::ZwapPassThroughRspData& out, const protocol::ZwapPassThroughReq& in,
+                        const std::string& deviceId);
+};
+
+class CInterZWAPPassThroughComm {
+public:
+    static bool request(protocol::ZwapPassThroughRspData& out, const protocol::ZwapPassThroughReq& in,
+                        const std::string& deviceId);
+};
+
+}  // namespace svcbridge

@@ -1,0 +1,61 @@
+#include "Protocol/JSONStruct/Validators.h"
+
+#include <regex>
+
+#include "Keel/StringUtil.h"
+
+namespace protocol {
+
+bool checkNotEmpty(std::string& error, const std::string& fieldName, const std::string& value) {
+    error.clear();
+    if (!value.empty()) return true;
+    error = Keel::StringUtil::FormatString("%s can't be empty!", fieldName.c_str());
+    return false;
+}
+
+bool checkFieldExists(std::string& error, const IJSONStruct& record, const std::string& key, bool report) {
+    error.clear();
+    if (record.presentKeys.count(key) != 0) return true;
+    if (report) error = Keel::StringUtil::FormatString("%s field not exist!", key.c_str());
+    return false;
+}
+
+bool checkFormat(std::string& error, const std::string& fieldName, const std::string& value, const std::string& pattern) {
+    if (!checkNotEmpty(error, fieldName, value)) return false;
+    error.clear();
+    bool matched = false;
+    try {
+        const std::regex expression(pattern, std::regex::ECMAScript);
+        matched = std::regex_match(Keel::UTF8ToLocal(value), expression);
+    } catch (const std::regex_error&) {
+        matched = false;  // a pattern that does not compile matches nothing
+    }
+    if (matched) return true;
+    error = Keel::StringUtil::FormatString("%s not match format!", fieldName.c_str());
+    return false;
+}
+
+bool checkAnyField(std::string& error, const IJSONStruct& record) {
+    error.clear();
+    if (!record.presentKeys.empty()) return true;
+    error = "no field exist!";
+    return false;
+}
+
+bool checkNoInvalidChars(std::string& error, const std::string& fieldName, const std::string& value) {
+    if (Keel::StringUtil::StringEraseInvalidChar(value) == value) return true;
+    // The quotation mark between ? and < is U+201C as the local code page writes it (A1 B0).
+    error = Keel::StringUtil::FormatString("%s contain invalid char [/:*?\xA1\xB0<>|].", fieldName.c_str());
+    return false;
+}
+
+bool checkMaxLength(std::string& error, const std::string& fieldName, const std::string& value, int maxLength) {
+    if (!checkNotEmpty(error, fieldName, value)) return false;
+    if (!checkNoInvalidChars(error, fieldName, value)) return false;
+    const std::size_t length = Keel::UTF8ToLocal(value).size();
+    if (maxLength >= 0 && length <= static_cast<std::size_t>(maxLength)) return true;
+    error = Keel::StringUtil::FormatString("%s length is greater than %d.", fieldName.c_str(), maxLength);
+    return false;
+}
+
+}  // namespace protocol
