@@ -342,6 +342,7 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         ++found;
         for (int j = i; j != 0xFFFF; j = m_sameKeyNext[static_cast<std::size_t>(j)]) matches[j] = c;
     }
+    if (presentKeys.empty() && found > 1) presentKeys.reserve(found);
     for (std::uint16_t i : m_readOrder) {
         const Field& f = m_fields[i];
         void* member = f.access(record, f);
