@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "JSONStruct/HTTP/ReturnData.h"
 #include "Protocol/JSONStruct/FieldConverter.h"
 
 namespace protocol {
@@ -244,6 +245,18 @@ PROTOCOL_DEFINE_SCALAR_HANDLER(float, kFloatHandler)
 PROTOCOL_DEFINE_SCALAR_HANDLER(double, kDoubleHandler)
 PROTOCOL_DEFINE_SCALAR_HANDLER(bool, kBoolHandler)
 #undef PROTOCOL_DEFINE_SCALAR_HANDLER
+
+namespace {
+void readErrorCode(void* m, const cJSON* item, const Field&) {
+    *static_cast<Keel::Error::ErrorCode*>(m) = Str2ErrorCode(valueStringOrEmpty(item));
+}
+cJSON* writeErrorCode(const void* m, const Field&) {
+    return cJSON_CreateString(ErrorCode2Str(*static_cast<const Keel::Error::ErrorCode*>(m)).c_str());
+}
+bool errorCodeEmpty(const void* m) { return *static_cast<const Keel::Error::ErrorCode*>(m) == kDefaultErrorCode; }
+}  // namespace
+
+const Handler kErrorCodeHandler{&readErrorCode, &writeErrorCode, &errorCodeEmpty, nullptr};
 
 // ---- the schema ----
 

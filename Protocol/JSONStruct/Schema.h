@@ -12,8 +12,8 @@
 //   }
 //
 // The kind of a key follows from its member's type: std::string, int, unsigned int, std::int64_t,
-// std::uint64_t, float, double, bool, a nested record, std::vector of any of these, or std::map of
-// scalars (written as an array of entry objects). Options on a key change the common rules.
+// std::uint64_t, float, double, bool, Keel::Error::ErrorCode (as its "first-second" text), a nested
+// record, std::vector of any of these, or std::map of scalars (written as an array of entry objects). Options on a key change the common rules.
 #include <cjson/cJSON.h>
 
 #include <cstdint>
@@ -25,6 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Keel/Error.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
@@ -221,6 +222,13 @@ PROTOCOL_SCALAR_HANDLER(float, kFloatHandler)
 PROTOCOL_SCALAR_HANDLER(double, kDoubleHandler)
 PROTOCOL_SCALAR_HANDLER(bool, kBoolHandler)
 #undef PROTOCOL_SCALAR_HANDLER
+
+// Error codes travel as the two numbers joined by "-" (Str2ErrorCode / ErrorCode2Str).
+extern const Handler kErrorCodeHandler;
+template <>
+struct HandlerFor<Keel::Error::ErrorCode> {
+    static const Handler* get() { return &kErrorCodeHandler; }
+};
 
 // Scalar element reading and writing, used by lists and maps.
 void readScalar(std::string& out, const cJSON* item, const Field& f);
