@@ -368,6 +368,7 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         if (item == nullptr) continue;
         if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
         f.handler->read(member, item, f);
+        if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
     }
     if (m_afterReadCall != nullptr) m_afterReadCall(m_afterRead, record);
 }

@@ -93,6 +93,8 @@ struct Field {
     void* (*access)(void* record, const Field& field) = nullptr;
     void (*customRead)() = nullptr;  // custom kinds: typed functions stored type-erased
     void (*customWrite)() = nullptr;
+    void (*keyRead)() = nullptr;  // hook run on the record after this key was found and read
+    void (*keyReadCall)(void (*)(), void* record) = nullptr;
     alignas(8) unsigned char memberPointer[16] = {};
 
     // Options. Each returns the field, so that they chain.
@@ -143,6 +145,14 @@ struct Field {
         return *this;
     }
     Field& writeWhole() { return set(kWriteWhole); }
+    // Runs `hook` on the record each time a read finds this key, right after the member was read
+    // (a member that follows from this one, or a conversion that depends on members read before).
+    template <class R>
+    Field& whenRead(void (*hook)(R&)) {
+        keyRead = reinterpret_cast<void (*)()>(hook);
+        keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
 
 private:
     Field& set(std::uint32_t f) {
