@@ -35,9 +35,13 @@ struct IJSONStruct {
 protected:
     IJSONStruct() = default;
     IJSONStruct(const IJSONStruct&) = default;
-    IJSONStruct(IJSONStruct&&) = default;
+    // A moved-from record keeps its present keys.
+    IJSONStruct(IJSONStruct&& other) : presentKeys(other.presentKeys) {}
     IJSONStruct& operator=(const IJSONStruct&) = default;
-    IJSONStruct& operator=(IJSONStruct&&) = default;
+    IJSONStruct& operator=(IJSONStruct&& other) {
+        presentKeys = other.presentKeys;
+        return *this;
+    }
     ~IJSONStruct() = default;
 };
 

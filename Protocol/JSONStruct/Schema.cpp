@@ -53,10 +53,9 @@ int intValueOf(const cJSON* item) {
     return 0;
 }
 
+// The double value is a number's own; every other JSON type holds 0 (true included).
 static double doubleValueOf(const cJSON* item) {
-    if (item == nullptr) return 0.0;
-    if (cJSON_IsNumber(item)) return item->valuedouble;
-    if (cJSON_IsTrue(item)) return 1.0;
+    if (item != nullptr && cJSON_IsNumber(item)) return item->valuedouble;
     return 0.0;
 }
 

@@ -455,3 +455,16 @@ TEST(Codec, ManyKeysFirstMatchWinsBeyondSixtyFour) {
     for (int i = 0; i < 90; ++i) EXPECT_EQ(holder.values[i], "v" + std::to_string(i));
     EXPECT_EQ(present.size(), 90u);
 }
+
+TEST(Codec, DoublesTakeOnlyNumbersAndMovesKeepPresentKeys) {
+    Plain p;
+    readJson(p, R"({"ratio":true,"i64":true,"count":true})");
+    EXPECT_EQ(p.ratio, 0.0);
+    EXPECT_EQ(p.i64, 0);
+    EXPECT_EQ(p.count, 1);
+    p.items = {"x"};
+    Plain moved(std::move(p));
+    EXPECT_EQ(moved.presentKeys.size(), 3u);
+    EXPECT_EQ(p.presentKeys.size(), 3u);  // NOLINT(bugprone-use-after-move): the source keeps its keys
+    EXPECT_EQ(moved.items, std::vector<std::string>{"x"});
+}
