@@ -90,13 +90,33 @@ int streamToInt(const std::string& text) {
 namespace {
 inline unsigned char lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
 
-inline std::uint32_t hashLower(const char* s) {
-    std::uint32_t h = 2166136261u;
-    for (; *s; ++s) {
-        h ^= lowerAscii(static_cast<unsigned char>(*s));
-        h *= 16777619u;
+// Case-insensitive hash: every byte is folded with 0x20, so keys that differ only in ASCII letter case
+// hash alike (other bytes may collide too; the comparison decides). Eight bytes at a time.
+inline std::uint32_t hashFold(const char* s, std::size_t n) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        h = (h ^ (w | 0x2020202020202020ull)) * 0x100000001B3ull;
+        h ^= h >> 32;
     }
-    return h;
+    std::uint64_t tail = 0;
+    for (std::size_t k = 0; i < n; ++i, k += 8) {
+        tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i]) | 0x20u) << k;
+    }
+    h = (h ^ tail) * 0x100000001B3ull;
+    h ^= h >> 29;
+    return static_cast<std::uint32_t>(h);
+}
+
+// Same length known: exact bytes first (the common case), then ASCII case folding.
+inline bool sameIgnoreCase(const char* a, const char* b, std::size_t n) {
+    if (std::memcmp(a, b, n) == 0) return true;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (lowerAscii(static_cast<unsigned char>(a[i])) != lowerAscii(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
 }
 
 inline bool equalsIgnoreCase(const char* a, const char* b) {
@@ -273,8 +293,7 @@ void Schema::buildIndex() {
     for (const Field& f : m_fields) keyed += (f.readKey != nullptr) ? 1 : 0;
     std::size_t size = 8;
     while (size < keyed * 2) size <<= 1;
-    m_slots.assign(size, 0);
-    m_slotHash.assign(size, 0);
+    m_slots.assign(size, Slot{});
     m_mask = static_cast<std::uint32_t>(size - 1);
     m_sameKeyNext.assign(m_fields.size(), 0xFFFF);
     m_distinctKeys = 0;
@@ -283,33 +302,33 @@ void Schema::buildIndex() {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
         if (!isRead[i] || f.readKey == nullptr || (f.flags & (kWhole | kInline))) continue;
-        std::uint32_t h = hashLower(f.readKey);
-        std::uint32_t slot = h & m_mask;
-        for (;;) {
-            if (m_slots[slot] == 0) {
-                m_slots[slot] = static_cast<std::uint32_t>(i + 1);
-                m_slotHash[slot] = h;
+        const std::size_t n = std::strlen(f.readKey);
+        const std::uint32_t h = hashFold(f.readKey, n);
+        for (std::uint32_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
+            Slot& entry = m_slots[slot];
+            if (entry.field == 0) {
+                entry = Slot{h, static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(i + 1)};
                 ++m_distinctKeys;
                 break;
             }
-            std::uint32_t j = m_slots[slot] - 1;
-            if (m_slotHash[slot] == h && equalsIgnoreCase(m_fields[j].readKey, f.readKey)) {
+            std::uint32_t j = entry.field - 1;
+            if (entry.hash == h && entry.length == n && sameIgnoreCase(m_fields[j].readKey, f.readKey, n)) {
                 while (m_sameKeyNext[j] != 0xFFFF) j = m_sameKeyNext[j];
                 m_sameKeyNext[j] = static_cast<std::uint16_t>(i);
                 break;
             }
-            slot = (slot + 1) & m_mask;
         }
     }
 }
 
 int Schema::find(const char* name) const {
-    std::uint32_t h = hashLower(name);
+    const std::size_t n = std::strlen(name);
+    const std::uint32_t h = hashFold(name, n);
     for (std::uint32_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
-        std::uint32_t entry = m_slots[slot];
-        if (entry == 0) return -1;
-        if (m_slotHash[slot] == h && equalsIgnoreCase(m_fields[entry - 1].readKey, name)) {
-            return static_cast<int>(entry - 1);
+        const Slot& entry = m_slots[slot];
+        if (entry.field == 0) return -1;
+        if (entry.hash == h && entry.length == n && sameIgnoreCase(m_fields[entry.field - 1].readKey, name, n)) {
+            return static_cast<int>(entry.field - 1);
         }
     }
 }

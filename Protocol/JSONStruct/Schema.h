@@ -192,8 +192,12 @@ private:
     std::vector<Field> m_fields;
     std::vector<std::uint16_t> m_readOrder;
     std::vector<std::uint16_t> m_sameKeyNext;  // next field reading the same key, or 0xFFFF
-    std::vector<std::uint32_t> m_slots;        // open addressing: (field index + 1), 0 = empty
-    std::vector<std::uint32_t> m_slotHash;
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t length = 0;
+        std::uint32_t field = 0;  // field index + 1; 0 = empty
+    };
+    std::vector<Slot> m_slots;  // open addressing over the lower-cased read keys
     std::uint32_t m_mask = 0;
     std::size_t m_distinctKeys = 0;
     void (*m_afterRead)() = nullptr;
