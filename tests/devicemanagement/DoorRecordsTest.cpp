@@ -1,0 +1,46 @@
+#include "Application/Core/RequestTemplates.h"
+#include "JSONStruct/DeviceManagement/Door.h"
+#include "MessageCaseTable.h"
+
+using namespace protocol;
+using dmtest::readWrite;
+
+TEST(DoorRecords, ReadAndWrite) {
+    const dmtest::ReadWriteCase cases[] = {
+        readWrite<DoorControl>("keys in capitals are found and recorded in their own spelling",
+                               R"({"CMD":"OPEN","GUIDLIST":["g1"]})", R"({"cmd":"OPEN","guidList":["g1"]})",
+                               {"cmd", "guidList"}),
+        readWrite<DoorControl>("a default record writes an empty command and an empty list", "{}",
+                               R"({"cmd":"","guidList":[]})", {}),
+        readWrite<DoorControl>("a number as command reads as empty text", R"({"cmd":7})",
+                               R"({"cmd":"","guidList":[]})", {"cmd"}),
+        readWrite<DoorInfoData>(
+            "door information, online from 1",
+            R"({"doorInfo":{"guid":"d","name":"Gate","no":2.7,"online":1,"location":"hall"}})",
+            R"({"doorInfo":{"guid":"d","name":"Gate","no":2,"online":true,"location":"hall"}})", {"doorInfo"}),
+        readWrite<DoorControlRspData>(
+            "a result code sent as a number stays empty",
+            R"({"doorControlRsp":{"doorControlResultList":[{"guid":"a","code":"0x00"},{"guid":"b","code":5}]}})",
+            R"({"doorControlRsp":{"doorControlResultList":[{"guid":"a","code":"0x00"},{"guid":"b","code":""}]}})",
+            {"doorControlRsp"}),
+        readWrite<DoorStatusRspData>(
+            "status answers in reply order",
+            R"({"doorStatusRsp":{"doorStatusList":[{"guid":"a","status":"open"},{"guid":"b","status":"closed"}]}})",
+            R"({"doorStatusRsp":{"doorStatusList":[{"guid":"a","status":"open"},{"guid":"b","status":"closed"}]}})",
+            {"doorStatusRsp"}),
+        readWrite<AcsManualCaptureParam>("capture parameters", R"({"pictureQuality":3})",
+                                         R"({"pictureSize":0,"pictureQuality":3})", {"pictureQuality"}),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+}
+
+TEST(DoorRecords, RequestBodiesUnderTheirRootKeys) {
+    DoorControl control;
+    control.cmd = "CLOSE";
+    control.guidList = {"g1", "g2"};
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(control),
+                                   R"({"doorControl":{"cmd":"CLOSE","guidList":["g1","g2"]}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(DoorStatusReq{}), R"({"doorStatusReq":{"guidList":[]}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(AcsManualCaptureParam{}),
+                                   R"({"acsManualCaptureParam":{"pictureSize":0,"pictureQuality":0}})"));
+}

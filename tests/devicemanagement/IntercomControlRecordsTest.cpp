@@ -1,0 +1,36 @@
+#include "Application/Core/RequestTemplates.h"
+#include "JSONStruct/DeviceManagement/IntercomControl.h"
+#include "MessageCaseTable.h"
+
+using namespace protocol;
+using dmtest::readWrite;
+
+TEST(IntercomControlRecords, ReadAndWrite) {
+    const dmtest::ReadWriteCase cases[] = {
+        readWrite<IntercomControl>(
+            "a default command writes the nested room", "{}",
+            R"({"controlMode":0,"cmdType":0,"sessionID":"","roomNo":{"period":0,"buildingNo":0,"unitNo":0,"floorNo":0,"roomNo":0}})",
+            {}),
+        readWrite<IntercomControl>(
+            "the room read into its own record",
+            R"({"controlMode":1,"cmdType":2,"sessionID":"s","roomNo":{"period":1,"buildingNo":2,"unitNo":3,"floorNo":4,"roomNo":501}})",
+            R"({"controlMode":1,"cmdType":2,"sessionID":"s","roomNo":{"period":1,"buildingNo":2,"unitNo":3,"floorNo":4,"roomNo":501}})",
+            {"controlMode", "cmdType", "sessionID", "roomNo"}),
+        readWrite<DoorModification>("door change", R"({"NAME":"Gate","location":"hall"})",
+                                    R"({"name":"Gate","location":"hall"})", {"name", "location"}),
+        readWrite<CardReaderModification>("card reader change", R"({"name":"R"})", R"({"name":"R"})", {"name"}),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+}
+
+TEST(IntercomControlRecords, BodiesAndFilter) {
+    IntercomControl control;
+    control.mode = 0;
+    control.items = {"roomNo"};
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(control), R"({"controlMode":0,"cmdType":0,"sessionID":""})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(DoorModification{}),
+                                   R"({"doorModification":{"name":"","location":""}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(CardReaderModification{}),
+                                   R"({"cardReaderModification":{"name":""}})"));
+    EXPECT_STREQ(RoomNo{}.name(), "roomNo");
+}

@@ -1,0 +1,45 @@
+#include "Application/Core/RequestTemplates.h"
+#include "JSONStruct/DeviceManagement/Partition.h"
+#include "MessageCaseTable.h"
+
+using namespace protocol;
+using dmtest::readWrite;
+
+TEST(PartitionRecords, ReadAndWrite) {
+    const dmtest::ReadWriteCase cases[] = {
+        readWrite<PartitionInfoData>("partition information",
+                                     R"({"partitionInfo":{"guid":"p","name":"Area","no":1,"online":true}})",
+                                     R"({"partitionInfo":{"guid":"p","name":"Area","no":1,"online":true}})",
+                                     {"partitionInfo"}),
+        readWrite<PartitionStatusRspData>(
+            "three states in reply order; a number as state reads as empty text",
+            R"({"partitionStatusRsp":{"partitionStatusList":[
+                {"arming":"away","alarm":"0","partitionsGuardStatus":"g","partitionsEnableStatus":"e"},
+                {"arming":1},
+                {"alarm":"1"}]}})",
+            R"({"partitionStatusRsp":{"partitionStatusList":[
+                {"arming":"away","alarm":"0","partitionsGuardStatus":"g","partitionsEnableStatus":"e"},
+                {"arming":"","alarm":"","partitionsGuardStatus":"","partitionsEnableStatus":""},
+                {"arming":"","alarm":"1","partitionsGuardStatus":"","partitionsEnableStatus":""}]}})",
+            {"partitionStatusRsp"}),
+        readWrite<PartitionStatus>("the singular spelling is another key", R"({"partitionGuardStatus":"g"})",
+                                   R"({"arming":"","alarm":"","partitionsGuardStatus":"","partitionsEnableStatus":""})",
+                                   {}),
+        readWrite<PartitionControlRspData>(
+            "control results",
+            R"({"partitionControlRsp":{"partitionControlResultList":[{"guid":"a","code":"0-0"},{"guid":"b","code":1}]}})",
+            R"({"partitionControlRsp":{"partitionControlResultList":[{"guid":"a","code":"0-0"},{"guid":"b","code":""}]}})",
+            {"partitionControlRsp"}),
+        readWrite<PartitionControl>("control command", R"({"cmd":"clearAlarm","guidList":["p1",""]})",
+                                    R"({"cmd":"clearAlarm","guidList":["p1",""]})", {"cmd", "guidList"}),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+}
+
+TEST(PartitionRecords, ControlBodyUnderItsRootKey) {
+    PartitionControl control;
+    control.cmd = "away";
+    control.guidList = {"p1"};
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(control),
+                                   R"({"partitionControl":{"cmd":"away","guidList":["p1"]}})"));
+}
