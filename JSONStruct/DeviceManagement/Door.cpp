@@ -1,5 +1,6 @@
 #include "JSONStruct/DeviceManagement/Door.h"
 
+#include "JSONStruct/DeviceManagement/ControlChecks.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -30,6 +31,11 @@ PROTOCOL_INBOUND_SCHEMA(DoorControl, "doorControl") {
     };
 }
 
+bool DoorControl::validate(std::string& error) const {
+    static const std::set<std::string> commands{"OPEN", "CLOSE", "ALWAYSOPEN", "ALWAYSCLOSE"};
+    return checkControlCommand(error, *this, cmd, commands, "guidList", guidList);
+}
+
 PROTOCOL_REPLY_SCHEMA(DoorControlResult) {
     return {
         key("guid", &Self::guid),
@@ -42,6 +48,10 @@ PROTOCOL_REPLY_SCHEMA(DoorControlRsp) { return {key("doorControlResultList", &Se
 PROTOCOL_REPLY_SCHEMA(DoorControlRspData) { return {key("doorControlRsp", &Self::doorControlRsp)}; }
 
 PROTOCOL_INBOUND_SCHEMA(DoorStatusReq, "doorStatusReq") { return {key("guidList", &Self::guidList)}; }
+
+bool DoorStatusReq::validate(std::string& error) const {
+    return checkControlTargets(error, *this, "guidList", guidList);
+}
 
 PROTOCOL_REPLY_SCHEMA(DoorStatus) {
     return {

@@ -29,6 +29,7 @@ struct AcsManualCaptureParam : IInboundData {
 struct DoorControl : IInboundData {
     std::string cmd;
     std::vector<std::string> guidList;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(DoorControl)
 };
 
@@ -50,6 +51,7 @@ struct DoorControlRspData : IReturnData {
 
 struct DoorStatusReq : IInboundData {
     std::vector<std::string> guidList;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(DoorStatusReq)
 };
 

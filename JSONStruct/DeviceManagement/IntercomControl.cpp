@@ -1,6 +1,8 @@
 #include "JSONStruct/DeviceManagement/IntercomControl.h"
 
+#include "JSONStruct/DeviceManagement/FieldChecks.h"
 #include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/Validators.h"
 
 namespace protocol {
 
@@ -30,8 +32,19 @@ PROTOCOL_INBOUND_SCHEMA(DoorModification, "doorModification") {
     };
 }
 
+bool DoorModification::validate(std::string& error) const {
+    if (!checkAnyField(error, *this)) return false;
+    error.clear();
+    if (presentKeys.count("name") != 0 && !checkFormat(error, "name", name_, kFormatUpTo32Chars)) return false;
+    return true;
+}
+
 PROTOCOL_INBOUND_SCHEMA(CardReaderModification, "cardReaderModification") {
     return {key("name", &Self::name_)};
+}
+
+bool CardReaderModification::validate(std::string& error) const {
+    return checkFieldExists(error, *this, "name") && checkNotEmpty(error, "name", name_);
 }
 
 }  // namespace protocol

@@ -25,11 +25,13 @@ struct IntercomControl : IInboundData {
 struct DoorModification : IInboundData {
     std::string name_;
     std::string location;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(DoorModification)
 };
 
 struct CardReaderModification : IInboundData {
     std::string name_;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(CardReaderModification)
 };
 

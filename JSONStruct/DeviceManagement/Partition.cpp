@@ -1,5 +1,6 @@
 #include "JSONStruct/DeviceManagement/Partition.h"
 
+#include "JSONStruct/DeviceManagement/ControlChecks.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -20,6 +21,12 @@ PROTOCOL_INBOUND_SCHEMA(PartitionControl, "partitionControl") {
         key("cmd", &Self::cmd),
         key("guidList", &Self::guidList),
     };
+}
+
+bool PartitionControl::validate(std::string& error) const {
+    static const std::set<std::string> commands{"away",       "instant", "stay", "disarm",
+                                                "clearAlarm", "bypass",  "bypassRecover"};
+    return checkControlCommand(error, *this, cmd, commands, "guidList", guidList);
 }
 
 PROTOCOL_REPLY_SCHEMA(PartitionControlResult) {

@@ -22,6 +22,7 @@ struct PartitionInfoData : IReturnData {
 struct PartitionControl : IInboundData {
     std::string cmd;
     std::vector<std::string> guidList;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(PartitionControl)
 };
 

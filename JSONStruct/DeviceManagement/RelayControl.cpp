@@ -1,5 +1,6 @@
 #include "JSONStruct/DeviceManagement/RelayControl.h"
 
+#include "JSONStruct/DeviceManagement/ControlChecks.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -9,6 +10,11 @@ PROTOCOL_INBOUND_SCHEMA(RelayControl, "relayControl") {
         key("cmd", &Self::cmd),
         key("noList", &Self::noList),
     };
+}
+
+bool RelayControl::validate(std::string& error) const {
+    static const std::set<std::string> commands{"open", "close"};
+    return checkControlCommand(error, *this, cmd, commands, "noList", noList);
 }
 
 PROTOCOL_REPLY_SCHEMA(RelayControlResult) {

@@ -8,6 +8,7 @@ namespace protocol {
 struct RelayControl : IInboundData {
     std::string cmd;
     std::vector<int> noList;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(RelayControl)
 };
 

@@ -43,6 +43,7 @@ struct SmsResponseData : IReturnData {
 
 struct SmsGuidList : IInboundData {
     std::vector<std::string> guidList;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(SmsGuidList)
 };
 
@@ -51,6 +52,7 @@ struct SmsModificationReq : IInboundData {
     std::string alias;
     std::string ip;
     int port = 0;
+    bool validate(std::string& error) const override;
     PROTOCOL_INBOUND_RECORD(SmsModificationReq)
 };
 

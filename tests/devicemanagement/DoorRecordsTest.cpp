@@ -44,3 +44,32 @@ TEST(DoorRecords, RequestBodiesUnderTheirRootKeys) {
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(AcsManualCaptureParam{}),
                                    R"({"acsManualCaptureParam":{"pictureSize":0,"pictureQuality":0}})"));
 }
+
+TEST(DoorRecords, Validate) {
+    using dmtest::validates;
+    const dmtest::ValidateCase cases[] = {
+        validates<DoorControl>("keys in capitals", R"({"CMD":"OPEN","GUIDLIST":["g1"]})", true, ""),
+        validates<DoorControl>("command values count their case", R"({"cmd":"open","guidList":["g1"]})", false,
+                               "Unknown cmd value."),
+        validates<DoorControl>("empty command", R"({"cmd":"","guidList":["g1"]})", false, "cmd can't be empty!"),
+        validates<DoorControl>("number as command", R"({"cmd":1,"guidList":["g1"]})", false, "cmd can't be empty!"),
+        validates<DoorControl>("no command", R"({"guidList":["g1"]})", false, "cmd field not exist!"),
+        validates<DoorControl>("never read", "", false, "cmd field not exist!"),
+        validates<DoorControl>("no list", R"({"cmd":"ALWAYSOPEN"})", false, "guidList field not exist!"),
+        validates<DoorControl>("empty list", R"({"cmd":"ALWAYSCLOSE","guidList":[]})", false,
+                               "guidList can't be empty!"),
+        validates<DoorControl>("one empty GUID counts", R"({"cmd":"ALWAYSCLOSE","guidList":[""]})", true, ""),
+        validates<DoorStatusReq>("status without list", R"({"other":1})", false, "guidList field not exist!"),
+        validates<DoorStatusReq>("status with empty list", R"({"guidList":[]})", false, "guidList can't be empty!"),
+        validates<DoorStatusReq>("status with one door", R"({"guidList":["d"]})", true, ""),
+        validates<AcsManualCaptureParam>("capture accepts anything", "{}", true, "earlier text"),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+
+    DoorControl byCode;
+    byCode.cmd = "OPEN";
+    byCode.guidList = {"g"};
+    std::string error;
+    EXPECT_FALSE(byCode.validate(error));
+    EXPECT_EQ(error, "cmd field not exist!");
+}

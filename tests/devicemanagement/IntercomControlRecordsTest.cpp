@@ -34,3 +34,28 @@ TEST(IntercomControlRecords, BodiesAndFilter) {
                                    R"({"cardReaderModification":{"name":""}})"));
     EXPECT_STREQ(RoomNo{}.name(), "roomNo");
 }
+
+TEST(IntercomControlRecords, Validate) {
+    using dmtest::validates;
+    const std::string chars32(32, 'n');
+    const dmtest::ValidateCase cases[] = {
+        validates<DoorModification>("only the location", R"({"location":"x"})", true, ""),
+        validates<DoorModification>("nothing read", "{}", false, "no field exist!"),
+        validates<DoorModification>("empty name", R"({"name":""})", false, "name can't be empty!"),
+        validates<DoorModification>("32 characters", R"({"name":")" + chars32 + R"("})", true, ""),
+        validates<DoorModification>("33 characters", R"({"name":")" + chars32 + R"(n"})", false,
+                                    "name not match format!"),
+        validates<CardReaderModification>("a key in capitals", R"({"NAME":"R"})", true, ""),
+        validates<CardReaderModification>("no name", R"({"other":"R"})", false, "name field not exist!"),
+        validates<CardReaderModification>("empty name", R"({"name":""})", false, "name can't be empty!"),
+        validates<IntercomControl>("intercom accepts anything", "{}", true, "earlier text"),
+        validates<RoomNo>("room accepts anything", "{}", true, "earlier text"),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+
+    CardReaderModification byCode;
+    byCode.name_ = "R";
+    std::string error;
+    EXPECT_FALSE(byCode.validate(error));
+    EXPECT_EQ(error, "name field not exist!");
+}

@@ -43,3 +43,19 @@ TEST(PartitionRecords, ControlBodyUnderItsRootKey) {
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(control),
                                    R"({"partitionControl":{"cmd":"away","guidList":["p1"]}})"));
 }
+
+TEST(PartitionRecords, Validate) {
+    using dmtest::validates;
+    const dmtest::ValidateCase cases[] = {
+        validates<PartitionControl>("clearAlarm", R"({"cmd":"clearAlarm","guidList":["p"]})", true, ""),
+        validates<PartitionControl>("bypassRecover", R"({"cmd":"bypassRecover","guidList":[""]})", true, ""),
+        validates<PartitionControl>("another letter case", R"({"cmd":"ClearAlarm","guidList":["p"]})", false,
+                                    "Unknown cmd value."),
+        validates<PartitionControl>("a door command", R"({"cmd":"OPEN","guidList":["p"]})", false, "Unknown cmd value."),
+        validates<PartitionControl>("empty command", R"({"cmd":"","guidList":["p"]})", false, "cmd can't be empty!"),
+        validates<PartitionControl>("no list", R"({"cmd":"away"})", false, "guidList field not exist!"),
+        validates<PartitionControl>("empty list", R"({"cmd":"disarm","guidList":[]})", false, "guidList can't be empty!"),
+        validates<PartitionControl>("never read", "", false, "cmd field not exist!"),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+}

@@ -33,3 +33,17 @@ TEST(RelayControlRecords, RequestBodiesUnderTheirRootKeys) {
                                    R"({"relayControl":{"cmd":"close","noList":[0,2]}})"));
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(RelayStatusReq{}), R"({"relayStatusReq":{"noList":[]}})"));
 }
+
+TEST(RelayControlRecords, Validate) {
+    using dmtest::validates;
+    const dmtest::ValidateCase cases[] = {
+        validates<RelayControl>("open relay 0", R"({"cmd":"open","noList":[0]})", true, ""),
+        validates<RelayControl>("close, number as text still counts", R"({"cmd":"close","noList":["x"]})", true, ""),
+        validates<RelayControl>("the door spelling", R"({"cmd":"OPEN","noList":[1]})", false, "Unknown cmd value."),
+        validates<RelayControl>("empty list", R"({"cmd":"open","noList":[]})", false, "noList can't be empty!"),
+        validates<RelayControl>("no list", R"({"cmd":"open"})", false, "noList field not exist!"),
+        validates<RelayControl>("no command", R"({"noList":[1]})", false, "cmd field not exist!"),
+        validates<RelayStatusReq>("status query accepts anything", "{}", true, "earlier text"),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+}

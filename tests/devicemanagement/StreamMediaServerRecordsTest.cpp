@@ -38,3 +38,39 @@ TEST(StreamMediaServerRecords, RequestBodiesUnderTheirRootKeys) {
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(SmsModificationReq{}),
                                    R"({"smsModificationReq":{"alias":"","ip":"","port":0}})"));
 }
+
+TEST(StreamMediaServerRecords, Validate) {
+    using dmtest::validates;
+    const std::string letters32(32, 'a');
+    const dmtest::ValidateCase cases[] = {
+        validates<SmsModificationReq>("never read", "", false, "no field exist!"),
+        validates<SmsModificationReq>("only the port, never tested", R"({"port":70000})", true, ""),
+        validates<SmsModificationReq>("empty alias", R"({"alias":""})", false, "alias can't be empty!"),
+        validates<SmsModificationReq>("33 letters", R"({"alias":")" + letters32 + R"(a"})", false,
+                                      "alias not match format!"),
+        validates<SmsModificationReq>("32 letters", R"({"alias":")" + letters32 + R"("})", true, ""),
+        validates<SmsModificationReq>("65 characters of address", R"({"ip":")" + std::string(65, '1') + R"("})", false,
+                                      "ip not match format!"),
+        validates<SmsModificationReq>("64 characters of address", R"({"ip":")" + std::string(64, '1') + R"("})", true,
+                                      ""),
+        validates<SmsModificationReq>("the alias decides first", R"({"ip":"","alias":")" + letters32 + R"(bb"})", false,
+                                      "alias not match format!"),
+        validates<SmsModificationReq>("a key in capitals", R"({"ALIAS":"x"})", true, ""),
+        validates<SmsGuidList>("no server", R"({"guidList":[]})", false, "guidList can't be empty!"),
+        validates<SmsGuidList>("one server", R"({"guidList":["g"]})", true, ""),
+        validates<SmsAddInfo>("add accepts anything", "{}", true, "earlier text"),
+    };
+    for (const auto& c : cases) dmtest::expectCase(c);
+
+    SmsModificationReq byCode;
+    byCode.alias = "x";
+    std::string error;
+    EXPECT_FALSE(byCode.validate(error));
+    EXPECT_EQ(error, "no field exist!");
+
+    SmsGuidList list;
+    list.guidList = {"g"};
+    error = "earlier";
+    EXPECT_TRUE(list.validate(error));
+    EXPECT_EQ(error, "");
+}
