@@ -73,3 +73,23 @@ TEST(DoorRecords, Validate) {
     EXPECT_FALSE(byCode.validate(error));
     EXPECT_EQ(error, "cmd field not exist!");
 }
+
+TEST(DoorRecords, CopiesAndMoves) {
+    DoorControl source;
+    sbtest::readJson(source, R"({"cmd":"OPEN","guidList":["g"]})");
+    source.mode = 1;
+    source.items = {"cmd"};
+
+    DoorControl copy(source);
+    EXPECT_EQ(copy.presentKeys, source.presentKeys);
+    EXPECT_EQ(copy.items, source.items);
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(copy), R"({"cmd":"OPEN"})"));
+
+    DoorControl moved(std::move(source));
+    EXPECT_EQ(moved.presentKeys.size(), 2u);
+    EXPECT_EQ(moved.mode, 1);
+    EXPECT_EQ(moved.items, (std::vector<std::string>{"cmd"}));
+    EXPECT_EQ(moved.guidList, (std::vector<std::string>{"g"}));
+    EXPECT_EQ(source.presentKeys.size(), 2u);  // the source keeps its present keys
+    EXPECT_TRUE(source.items.empty());          // and loses its key list
+}
