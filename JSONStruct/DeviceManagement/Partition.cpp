@@ -16,6 +16,10 @@ PROTOCOL_REPLY_SCHEMA(PartitionInfo) {
 
 PROTOCOL_REPLY_SCHEMA(PartitionInfoData) { return {key("partitionInfo", &Self::partitionInfo)}; }
 
+PROTOCOL_REPLY_SCHEMA(PartitionZoneInfo) { return {key("zoneList", &Self::zoneList)}; }
+
+PROTOCOL_REPLY_SCHEMA(PartitionZoneInfoData) { return {key("partitionZoneInfo", &Self::partitionZoneInfo)}; }
+
 PROTOCOL_INBOUND_SCHEMA(PartitionControl, "partitionControl") {
     return {
         key("cmd", &Self::cmd),

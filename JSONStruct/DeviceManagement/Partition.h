@@ -1,6 +1,7 @@
 #pragma once
 // Alarm partitions of a device: partition information, the zones of a partition, partition control
 // with its per-partition results and the partition states.
+#include "JSONStruct/DeviceManagement/DeviceResource.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
@@ -16,6 +17,16 @@ struct PartitionInfo : IReturnData {
 struct PartitionInfoData : IReturnData {
     PartitionInfo partitionInfo;
     PROTOCOL_RECORD(PartitionInfoData)
+};
+
+struct PartitionZoneInfo : IReturnData {
+    std::vector<Zone> zoneList;
+    PROTOCOL_RECORD(PartitionZoneInfo)
+};
+
+struct PartitionZoneInfoData : IReturnData {
+    PartitionZoneInfo partitionZoneInfo;
+    PROTOCOL_RECORD(PartitionZoneInfoData)
 };
 
 // Accepted commands: "away", "instant", "stay", "disarm", "clearAlarm", "bypass", "bypassRecover".

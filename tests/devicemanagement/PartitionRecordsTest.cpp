@@ -59,3 +59,19 @@ TEST(PartitionRecords, Validate) {
     };
     for (const auto& c : cases) dmtest::expectCase(c);
 }
+
+TEST(PartitionRecords, ZonesOfAPartition) {
+    PartitionZoneInfoData data;
+    sbtest::readJson(data, R"({"partitionZoneInfo":{"zoneList":[]}})");
+    EXPECT_TRUE(data.partitionZoneInfo.zoneList.empty());
+    EXPECT_EQ(data.partitionZoneInfo.presentKeys.count("zoneList"), 1u);
+
+    sbtest::readJson(data, R"({"partitionZoneInfo":{"zoneList":[{"guid":"z1","no":1},{"guid":"z2","partitionNo":3}]}})");
+    ASSERT_EQ(data.partitionZoneInfo.zoneList.size(), 2u);
+    EXPECT_EQ(data.partitionZoneInfo.zoneList[0].guid, "z1");
+    EXPECT_EQ(data.partitionZoneInfo.zoneList[1].partitionNo, 3);
+    EXPECT_TRUE(sbtest::JsonEquals(
+        sbtest::writeJson(data),
+        "{\"partitionZoneInfo\":{\"zoneList\":[" + sbtest::writeJson(data.partitionZoneInfo.zoneList[0]) + "," +
+            sbtest::writeJson(data.partitionZoneInfo.zoneList[1]) + "]}}"));
+}

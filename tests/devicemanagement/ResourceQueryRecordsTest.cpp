@@ -52,3 +52,60 @@ TEST(ResourceQueryRecords, ReadAndWrite) {
     EXPECT_TRUE(req.needZeroChennel);
     EXPECT_TRUE(req.channelIdxList.empty());
 }
+
+namespace {
+// The wrapper holds its paired reply under `key`, which a read records.
+template <class Data>
+void expectWrapperKey(const std::string& key) {
+    Data data;
+    sbtest::readJson(data, "{\"" + key + "\":{}}");
+    EXPECT_EQ(dmtest::KeySet(data.presentKeys.begin(), data.presentKeys.end()), dmtest::KeySet{key}) << key;
+    EXPECT_EQ(sbtest::writeJson(data).rfind("{\"" + key + "\":{", 0), 0u) << key;
+}
+}  // namespace
+
+TEST(ResourceQueryRecords, PairedReplies) {
+    expectWrapperKey<ChannelAndDeviceInfoRspData>("channelAndDeviceInfoRsp");
+    expectWrapperKey<AlarmInputAndDeviceInfoRspData>("alarmInputAndDeviceInfoRsp");
+    expectWrapperKey<ZoneAndDeviceInfoRspData>("zoneAndDeviceInfoRsp");
+    expectWrapperKey<DoorAndDeviceInfoRspData>("doorAndDeviceInfoRsp");
+    expectWrapperKey<CardReaderAndDeviceInfoRspData>("cardReaderAndDeviceInfoRsp");
+    expectWrapperKey<TaskAndDeviceInfoRspData>("taskAndDeviceInfoRsp");
+    expectWrapperKey<ChannelsAndDeviceInfoRspData>("channelsAndDeviceInfoRsp");
+
+    // Without the device the device record stays default, is still written, and is not recorded.
+    ZoneAndDeviceInfoRspData zone;
+    sbtest::readJson(zone, R"({"zoneAndDeviceInfoRsp":{"zone":{"guid":"z","no":2}}})");
+    EXPECT_EQ(zone.zoneAndDeviceInfoRsp.zone.guid, "z");
+    const auto& innerKeys = zone.zoneAndDeviceInfoRsp.presentKeys;
+    EXPECT_EQ(dmtest::KeySet(innerKeys.begin(), innerKeys.end()), dmtest::KeySet{"zone"});
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(zone),
+                                   "{\"zoneAndDeviceInfoRsp\":{\"zone\":" + sbtest::writeJson(zone.zoneAndDeviceInfoRsp.zone) +
+                                       ",\"deviceResponse\":" + sbtest::writeJson(DeviceResponse{}) + "}}"));
+
+    DoorAndDeviceInfoRsp door;
+    sbtest::readJson(door, R"({"door":{"guid":"d"},"deviceResponse":{"alias":"Panel"}})");
+    EXPECT_EQ(door.door.guid, "d");
+    EXPECT_EQ(door.deviceResponse.alias, "Panel");
+    EXPECT_EQ(dmtest::KeySet(door.presentKeys.begin(), door.presentKeys.end()), (dmtest::KeySet{"door", "deviceResponse"}));
+
+    TaskAndDeviceInfoRsp task;
+    sbtest::readJson(task, R"({"task":{"guid":"t"}})");
+    EXPECT_EQ(task.task.guid, "t");
+}
+
+TEST(ResourceQueryRecords, ChannelsWithTheDeviceName) {
+    ChannelsAndDeviceInfoRsp rsp;
+    sbtest::readJson(rsp, R"({"channelList":[{"no":1},{"no":2},{"no":3}],"deviceNameInfo":{"alias":"NVR","deviceCategory":2}})");
+    ASSERT_EQ(rsp.channelList.size(), 3u);
+    EXPECT_EQ(rsp.channelList[2].no, 3);
+    EXPECT_EQ(rsp.deviceNameInfo.alias, "NVR");
+
+    sbtest::readJson(rsp, R"({"channelList":{"a":{"no":7},"b":{"no":8}}})");  // an object's members are read as elements
+    ASSERT_EQ(rsp.channelList.size(), 2u);
+    EXPECT_EQ(rsp.channelList[1].no, 8);
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(rsp),
+                                   "{\"channelList\":[" + sbtest::writeJson(rsp.channelList[0]) + "," +
+                                       sbtest::writeJson(rsp.channelList[1]) +
+                                       R"(],"deviceNameInfo":{"alias":"NVR","deviceCategory":2}})"));
+}
