@@ -349,8 +349,14 @@ struct CustomHandler {
         return reinterpret_cast<WriteFn>(f.customWrite)(*static_cast<const M*>(m));
     }
     static bool empty(const void*) { return false; }
+    static void reset(void* m) { *static_cast<M*>(m) = M{}; }
     static const Handler* get() {
         static const Handler h{&read, &write, &empty, nullptr};
+        return &h;
+    }
+    // The same kind, reset to its default by every read with an object before its key is looked up.
+    static const Handler* getEmptied() {
+        static const Handler h{&read, &write, &empty, &reset};
         return &h;
     }
 };
@@ -406,6 +412,15 @@ struct Def {
         Field f = makeField<R, M>(k, static_cast<M R::*>(pointer), CustomHandler<M>::get());
         f.customRead = reinterpret_cast<void (*)()>(read);
         f.customWrite = reinterpret_cast<void (*)()>(write);
+        return f;
+    }
+    // A member of a kind of its own that every read with an object first resets to its default, the
+    // way lists are emptied, whether or not its key turns out to be present.
+    template <class M, class B>
+    static Field customEmptied(const char* k, M B::*pointer, void (*read)(M&, const cJSON*),
+                               cJSON* (*write)(const M&)) {
+        Field f = custom(k, pointer, read, write);
+        f.handler = CustomHandler<M>::getEmptied();
         return f;
     }
     // A member read from the record's own JSON value (for a list: the value taken as the array itself).
