@@ -9,13 +9,16 @@ namespace {
 const char kLogs[] = "/vireo/v1/alarmCenter/clientlog/logs";
 const int kSearchTimeout = 60000;
 
-// Replaces `text` by its cipher text; false when the service gave none (the text is then unchanged).
+// Replaces `text` by its cipher text. False, with the text unchanged, when the service failed or
+// answered without a cipher text for it (an empty text may come back empty).
 bool encipher(std::string& text) {
     protocol::EncryptionInfo in;
     in.plaintextList.push_back(text);
     protocol::CiphertextListData out;
     if (!CEncryptionComm::request(out, in, std::string()) || out.ciphertextList.empty()) return false;
-    text = out.ciphertextList.front().ciphertext;
+    const std::string& cipherText = out.ciphertextList.front().ciphertext;
+    if (cipherText.empty() && !text.empty()) return false;
+    text = cipherText;
     return true;
 }
 

@@ -212,6 +212,7 @@ TEST_F(ClientLogComm, ANameThatCannotBeEncipheredStopsTheSearchBeforeAnyNameIsSe
          },
          {"enc door", "enc alice"}},
         {"reply without cipher texts", [this] { replyData(R"({"ciphertextList":[]})"); }, {"enc door"}},
+        {"empty cipher text for a name", [this] { cipher("door", ""); }, {"enc door"}},
         {"reply without data", [this] { reply(R"({"code":"0-0"})"); }, {"enc door"}},
         {"reply that is no JSON", [this] { reply("nope"); }, {"enc door"}},
     };
@@ -247,21 +248,6 @@ TEST_F(ClientLogComm, EmptyListsNeedNoCipherRequestsButEmptyTextsAreSentLikeOthe
     EXPECT_EQ(trail(), (std::vector<std::string>{"enc ", kLogs, "dec ", "dec x"}));
     ASSERT_EQ(out.logDataList.size(), 1u);
     EXPECT_EQ(out.logDataList[0].elementName, "x");
-}
-
-TEST_F(ClientLogComm, AnEmptyCipherTextFromTheServiceIsSentAsGiven) {
-    protocol::LogCodition c;
-    c.logFilterCondition.elementNameList = {"door"};
-    cipher("door", "");
-    replyData("{}");
-    protocol::LogFilterConditionSupportedData out;
-    EXPECT_TRUE(svcbridge::CSearchFilterLogsComm::request(out, c));
-    cJSON* body = sbtest::parseOrFail(requests().at(1).params.body);
-    const cJSON* names = cJSON_GetObjectItem(cJSON_GetObjectItem(cJSON_GetObjectItem(body, "logCodition"),
-                                                                 "logFilterCondition"),
-                                             "elementNameList");
-    EXPECT_EQ(sbtest::printAndDelete(cJSON_Duplicate(names, 1)), R"([""])");
-    sbtest::deleteTree(body);
 }
 
 TEST_F(ClientLogComm, DecryptionFallsBackToTheTextAsReceived) {
