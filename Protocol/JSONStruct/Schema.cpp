@@ -406,6 +406,10 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
             if (inner == nullptr) continue;
             while (cJSON* child = inner->child) {
                 cJSON_DetachItemViaPointer(inner, child);
+                if ((f.flags & kKeyed) && filter.isIgnored(child->string)) {
+                    cJSON_Delete(child);
+                    continue;
+                }
                 cJSON_AddItemToArray(object, child);  // keeps the child's key
             }
             cJSON_Delete(inner);

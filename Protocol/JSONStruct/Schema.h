@@ -66,6 +66,7 @@ enum FieldFlag : std::uint32_t {
     kWhole = 1u << 9,        // read from the record's own JSON value (no key lookup, never recorded)
     kInline = 1u << 10,      // nested record read from and written into the record's own object
     kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
+    kKeyed = 1u << 12,       // map entries are the keys of the record's own object (with kInline)
 };
 
 struct Field;
@@ -341,6 +342,47 @@ struct HandlerFor<std::map<K, V>> {
     }
 };
 
+// Maps from names to scalars whose entries are the members of the record's own object. Entries with an
+// empty name are never written; with skipEmpty() neither are entries with an empty value. The record's
+// key filter is asked about each name (Schema::write). A read empties the map (unless append()) and
+// takes every named member, the first of equal names winning.
+template <class V>
+struct KeyedMapHandler {
+    static bool emptyValue(const V& v) {
+        if constexpr (std::is_same<V, std::string>::value) {
+            return v.empty();
+        } else {
+            return v == V{};
+        }
+    }
+    static void read(void* m, const cJSON* object, const Field& f) {
+        auto& map = *static_cast<std::map<std::string, V>*>(m);
+        if (!(f.flags & kAppend)) map.clear();
+        for (const cJSON* c = object->child; c != nullptr; c = c->next) {
+            if (c->string == nullptr || *c->string == '\0') continue;
+            V v{};
+            readScalar(v, c, f);
+            map.emplace(c->string, v);
+        }
+    }
+    static cJSON* write(const void* m, const Field& f) {
+        const auto& map = *static_cast<const std::map<std::string, V>*>(m);
+        cJSON* object = cJSON_CreateObject();
+        if (object == nullptr) return nullptr;
+        for (const auto& entry : map) {
+            if (entry.first.empty() || ((f.flags & kSkipEmpty) && emptyValue(entry.second))) continue;
+            if (cJSON* item = writeScalar(entry.second, f)) cJSON_AddItemToObject(object, entry.first.c_str(), item);
+        }
+        return object;
+    }
+    static bool empty(const void* m) { return static_cast<const std::map<std::string, V>*>(m)->empty(); }
+    static void clear(void* m) { static_cast<std::map<std::string, V>*>(m)->clear(); }
+    static const Handler* get() {
+        static const Handler h{&read, &write, &empty, &clear};
+        return &h;
+    }
+};
+
 // Members of a kind of their own: the record supplies how the member reads its item and writes its value.
 template <class M>
 struct CustomHandler {
@@ -432,6 +474,14 @@ struct Def {
     static Field whole(const char* writeKey, M B::*pointer) {
         Field f = key(writeKey, pointer);
         f.flags |= kWhole | kNotRecorded;
+        return f;
+    }
+    // A map whose entries are the keys of this record's own object, in ascending order of their names.
+    template <class V, class B>
+    static Field keyedEntries(std::map<std::string, V> B::*pointer) {
+        Field f = makeField<R, std::map<std::string, V>>("", static_cast<std::map<std::string, V> R::*>(pointer),
+                                                         KeyedMapHandler<V>::get());
+        f.flags |= kInline | kKeyed | kNotRecorded;
         return f;
     }
     // A nested record whose keys stand in this record's own object.

@@ -1,0 +1,121 @@
+#include "JSONStruct/Framework/ClientLog.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+PROTOCOL_INBOUND_SCHEMA(Log, "log") {
+    return Schema{
+        key("mainType", &Self::mainType),
+        key("logType", &Self::logType),
+        key("time", &Self::time),
+        key("userName", &Self::userName),
+        key("userGUID", &Self::userGUID),
+        key("deviceName", &Self::deviceName),
+        key("deviceCategory", &Self::deviceCategory),
+        key("groupName", &Self::groupName),
+        key("elementName", &Self::elementName),
+        key("elementType", &Self::elementType),
+        key("elementGUID", &Self::elementGUID),
+        key("detailInfo", &Self::detailInfo),
+        key("videoFileGUID", &Self::videoFileGUID),
+        key("pictureFileGUID", &Self::pictureFileGUID),
+    }
+        .recordNone();
+}
+
+PROTOCOL_INBOUND_SCHEMA(LogQueryCondition, "logQueryCondition") {
+    return Schema{
+        key("userGUIDList", &Self::userGUIDList),
+        key("beginTime", &Self::beginTime),
+        key("endTime", &Self::endTime),
+        key("logType", &Self::logType),
+    }
+        .recordNone();
+}
+
+PROTOCOL_INBOUND_SCHEMA(LogFilterCondition, "logFilterCondition") {
+    return Schema{
+        key("pageSize", &Self::pageSize),
+        key("pageNo", &Self::pageNo),
+        key("pageChangeOnly", &Self::pageChangeOnly),
+        key("filterKeyWord", &Self::filterKeyWord),
+        key("sortRole", &Self::sortRole),
+        key("descending", &Self::descending),
+        key("mainTypeList", &Self::mainTypeList),
+        key("logTypeList", &Self::logTypeList),
+        key("operateBeginTime", &Self::operateBeginTime),
+        key("operateEndTime", &Self::operateEndTime),
+        key("userNameList", &Self::userNameList),
+        key("deviceNameList", &Self::deviceNameList),
+        key("deviceCategoryList", &Self::deviceCategoryList),
+        key("groupNameList", &Self::groupNameList),
+        key("elementNameList", &Self::elementNameList),
+        key("elementTypeList", &Self::elementTypeList),
+        key("detailList", &Self::detailList),
+    }
+        .recordNone();
+}
+
+PROTOCOL_INBOUND_SCHEMA(LogCodition, "logCodition") {
+    return Schema{
+        key("isQuery", &Self::isQuery),
+        key("logQueryCondition", &Self::logQueryCondition),
+        key("logFilterCondition", &Self::logFilterCondition),
+    }
+        .recordNone();
+}
+
+PROTOCOL_REPLY_SCHEMA(LogData) {
+    return Schema{
+        key("time", &Self::time),
+        key("userName", &Self::userName),
+        key("mainType", &Self::mainType),
+        key("logType", &Self::logType),
+        key("deviceName", &Self::deviceName),
+        key("deviceCategory", &Self::deviceCategory),
+        key("groupName", &Self::groupName),
+        key("elementName", &Self::elementName),
+        key("elementType", &Self::elementType),
+        key("detailInfo", &Self::detailInfo),
+        key("videoFileGUID", &Self::videoFileGUID),
+        key("pictureFileGUID", &Self::pictureFileGUID),
+    }
+        .recordNone();
+}
+
+PROTOCOL_REPLY_SCHEMA(LogFilterConditionSupported) {
+    return Schema{
+        key("mainTypeList", &Self::mainTypeList),
+        key("logTypeList", &Self::logTypeList),
+        key("userNameList", &Self::userNameList),
+        key("deviceNameList", &Self::deviceNameList),
+        key("deviceCategoryList", &Self::deviceCategoryList),
+        key("groupNameList", &Self::groupNameList),
+        key("elementNameList", &Self::elementNameList),
+        key("elementTypeList", &Self::elementTypeList),
+        key("detailList", &Self::detailList),
+    }
+        .recordNone();
+}
+
+PROTOCOL_REPLY_SCHEMA(LogFilterConditionSupportedData) {
+    return Schema{
+        key("logFilterConditionSupported", &Self::logFilterConditionSupported),
+        key("total", &Self::total),
+        key("pageSize", &Self::pageSize),
+        key("pageNo", &Self::pageNo),
+        key("logDataList", &Self::logDataList),
+    }
+        .recordNone();
+}
+
+PROTOCOL_INBOUND_SCHEMA(LogConfig, "logConfig") { return Schema{key("expiredTime", &Self::expiredTime)}.recordNone(); }
+
+PROTOCOL_REPLY_SCHEMA(LogConfigResponse) { return Schema{key("expiredTime", &Self::expiredTime)}.recordNone(); }
+
+PROTOCOL_REPLY_SCHEMA(LogConfigResponseData) {
+    return Schema{key("logConfigResponse", &Self::logConfigResponse)}.recordNone();
+}
+
+}  // namespace protocol

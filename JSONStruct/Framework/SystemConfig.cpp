@@ -1,0 +1,173 @@
+#include "JSONStruct/Framework/SystemConfig.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+PROTOCOL_INBOUND_SCHEMA(SystemConfigAdd, "SystemConfigAdd") {
+    return {
+        key("uLogRetentionTime", &Self::uLogRetentionTime),
+        key("enumNetworkPerfor", &Self::enumNetworkPerfor),
+        key("bEnablePasswordSafeTip", &Self::bEnablePasswordSafeTip),
+        key("bAutoSyncTime", &Self::bAutoSyncTime),
+        key("strSyncTime", &Self::strSyncTime),
+        key("cloudP2PRegion", &Self::cloudP2PRegion),
+        key("bEnableGDPR", &Self::bEnableGDPR),
+        key("bEnableESD", &Self::bEnableESD),
+        key("bUpLoadSystemData", &Self::bUpLoadSystemData),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(SystemServerConfig) {
+    return {
+        key("uLogRetentionTime", &Self::uLogRetentionTime),
+        key("enumNetworkPerfor", &Self::enumNetworkPerfor),
+        key("bEnablePasswordSafeTip", &Self::bEnablePasswordSafeTip),
+        key("bAutoSyncTime", &Self::bAutoSyncTime),
+        key("strSyncTime", &Self::strSyncTime),
+        key("cloudP2PRegion", &Self::cloudP2PRegion),
+        key("bEnableGDPR", &Self::bEnableGDPR),
+        key("bEnableESD", &Self::bEnableESD),
+        key("bUpLoadSystemData", &Self::bUpLoadSystemData),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(SystemServerConfigData) { return {key("systemServerConfig", &Self::systemServerConfig)}; }
+
+PROTOCOL_REPLY_SCHEMA(ConfigFilePath) { return {key("filePath", &Self::filePath)}; }
+
+PROTOCOL_REPLY_SCHEMA(ConfigFilePathData) { return {key("ConfigFilePath", &Self::configFilePath)}; }
+
+PROTOCOL_REPLY_SCHEMA(FilePath) {
+    return {
+        key("picture", &Self::picture),
+        key("video", &Self::video),
+        key("alarmPic", &Self::alarmPic),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(FilePathData) { return {key("FilePath", &Self::filePath)}; }
+
+PROTOCOL_REPLY_SCHEMA(CloudP2PRegion) { return {key("region", &Self::region)}; }
+
+PROTOCOL_REPLY_SCHEMA(CloudP2PRegionData) { return {key("CloudP2PRegion", &Self::cloudP2PRegion)}; }
+
+PROTOCOL_REPLY_SCHEMA(DateTimeFormat) {
+    return {
+        key("DateFormat", &Self::DateFormat),
+        key("TimeFormat", &Self::TimeFormat),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(DateTimeFormatData) { return {key("DateTimeFormat", &Self::dateTimeFormat)}; }
+
+// The GDPR and upload switches record no keys; the other two do.
+PROTOCOL_REPLY_SCHEMA(EnableGDPR) { return Schema{key("enableGdpr", &Self::enableGdpr)}.recordNone(); }
+
+PROTOCOL_REPLY_SCHEMA(EnableGDPRData) { return Schema{key("GdprCfg", &Self::gdprCfg)}.recordNone(); }
+
+PROTOCOL_REPLY_SCHEMA(ExportPersonInforCfg) {
+    return {key("enableExportPersonInfor", &Self::enableExportPersonInfor)};
+}
+
+PROTOCOL_REPLY_SCHEMA(ExportPersonInforCfgData) {
+    return {key("ExportPersonInforCfg", &Self::exportPersonInforCfg)};
+}
+
+PROTOCOL_REPLY_SCHEMA(EsdDetectionCfg) { return {key("enableEsdDetection", &Self::enableEsdDetection)}; }
+
+PROTOCOL_REPLY_SCHEMA(EsdDetectionCfgData) { return {key("EsdDetectionCfg", &Self::esdDetectionCfg)}; }
+
+PROTOCOL_REPLY_SCHEMA(EnableUpLoadSystemInfo) {
+    return Schema{key("enableUpLoadSystemInfo", &Self::enableUpLoadSystemInfo)}.recordNone();
+}
+
+PROTOCOL_REPLY_SCHEMA(EnableUpLoadSystemData) {
+    return Schema{key("UpLoadSystemDataCfg", &Self::upLoadSystemDataCfg)}.recordNone();
+}
+
+PROTOCOL_INBOUND_SCHEMA(UpdateConfigFilePath, "updateConfigFilePath") { return {key("filePath", &Self::filePath)}; }
+
+PROTOCOL_INBOUND_SCHEMA(UpdateFilePath, "updateFilePath") {
+    return {
+        key("picture", &Self::picture),
+        key("video", &Self::video),
+        key("alarmPic", &Self::alarmPic),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(EmailAddConfig, "emailAddConfig") {
+    return {
+        key("bSmtpServerVerify", &Self::bSmtpServerVerify),
+        key("strSMTPAddress", &Self::strSMTPAddress),
+        key("bEnableSSL", &Self::bEnableSSL),
+        key("bEnableSTARTTLS", &Self::bEnableSTARTTLS),
+        key("uSMTPPort", &Self::uSMTPPort),
+        key("strSMTPUserName", &Self::strSMTPUserName),
+        key("strSMTPPassowrd", &Self::strSMTPPassowrd),
+        key("strEmailFrom", &Self::strEmailFrom),
+        key("strEmialTo", &Self::strEmialTo),
+        key("bAttachment", &Self::bAttachment),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(EmailConfig) {
+    return {
+        key("bSmtpServerVerify", &Self::bSmtpServerVerify),
+        key("strSMTPAddress", &Self::strSMTPAddress),
+        key("bEnableSSL", &Self::bEnableSSL),
+        key("bEnableSTARTTLS", &Self::bEnableSTARTTLS),
+        key("uSMTPPort", &Self::uSMTPPort),
+        key("strSMTPUserName", &Self::strSMTPUserName),
+        key("strSMTPPassowrd", &Self::strSMTPPassowrd),
+        key("strEmailFrom", &Self::strEmailFrom),
+        key("strEmialTo", &Self::strEmialTo),
+        key("bAttachment", &Self::bAttachment),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(EmailConfigData) { return {key("emailConfig", &Self::emailConfig)}; }
+
+PROTOCOL_INBOUND_SCHEMA(P2PServerInfo, "serverInfos") {
+    return {
+        key("ip", &Self::ip),
+        key("port", &Self::port),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(ZelDeviceCapability, "zelDeviceCapability") {
+    return {
+        key("V3Sec", &Self::V3Sec),
+        key("DirectPlayback_EndFlag", &Self::DirectPlayback_EndFlag),
+        key("support_smart_wifi", &Self::support_smart_wifi),
+        key("ptz_left_right", &Self::ptz_left_right),
+        key("V3Download", &Self::V3Download),
+        key("sc", &Self::sc),
+        key("V3Playback", &Self::V3Playback),
+        key("support_wifi_userId", &Self::support_wifi_userId),
+        key("support_qoddns_config", &Self::support_qoddns_config),
+        key("ptz_top_bottom", &Self::ptz_top_bottom),
+        key("V3", &Self::V3),
+        key("support_channel_number", &Self::support_channel_number),
+        key("V3Talk", &Self::V3Talk),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(P2PDeviceData, "data") {
+    return {
+        key("serverInfos", &Self::serverInfos),
+        key("defaultKey", &Self::defaultKey),
+        key("defaultKeyVer", &Self::defaultKeyVer),
+        key("zelDeviceCapability", &Self::zelDeviceCapability),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(P2PDeviceResult, "result") {
+    return {
+        key("code", &Self::code),
+        key("data", &Self::data),
+        key("msg", &Self::msg),
+    };
+}
+
+}  // namespace protocol
