@@ -1,0 +1,62 @@
+#include "Application/Core/RequestTemplates.h"
+#include "JSONStruct/Personnel/CardQuery.h"
+#include "support/TestSupport.h"
+
+namespace pc = protocol::personnelcommon;
+using sbtest::JsonEquals;
+
+TEST(CardQueryRecords, RequestBodies) {
+    pc::CardQueryCondition cond;
+    cond.personnelInfo = true;
+    cond.queryType = "exact";
+    cond.cardNo = "123";
+    pc::PersonnelDataFile templ;
+    templ.fileType = "template";
+    pc::PersonnelDataFile exportFile;
+    exportFile.fileType = "xls";
+    exportFile.fileName = "p.xls";
+    exportFile.exportFaceKey = "k";
+    exportFile.fieldList = {"name", "sn"};
+    pc::PersonnelDataFile noFields = exportFile;
+    noFields.items = {"fieldList"};
+    pc::ImportFaces faces;
+    faces.importFaces = "f";
+    pc::CardNo card;
+    card.cardNo = "9";
+
+    struct Case {
+        const char* what;
+        std::string actual;
+        const char* expected;
+    } cases[] = {
+        {"card holder query", svcbridge::StructToJSONString(cond),
+         R"({"cardQueryCondition":{"personnelInfo":true,"queryType":"exact","cardNo":"123"}})"},
+        {"template", svcbridge::StructToJSONString(templ),
+         R"({"personnelDataFile":{"fileType":"template","fileName":"","exportFaceKey":"","fieldList":[]}})"},
+        {"export", sbtest::writeJson(exportFile),
+         R"({"fileType":"xls","fileName":"p.xls","exportFaceKey":"k","fieldList":["name","sn"]})"},
+        {"export, fields filtered out", sbtest::writeJson(noFields),
+         R"({"fileType":"xls","fileName":"p.xls","exportFaceKey":"k"})"},
+        {"import faces: root key and key are the same word", svcbridge::StructToJSONString(faces),
+         R"({"ImportFaces":{"ImportFaces":"f"}})"},
+        {"card number", svcbridge::StructToJSONString(card), R"({"cardNo":{"cardNo":"9"}})"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(JsonEquals(c.actual, c.expected)) << c.what;
+}
+
+TEST(CardQueryRecords, PersonnelInfoIsAFlag) {
+    struct Case {
+        const char* json;
+        bool flag;
+    } cases[] = {{R"({"personnelInfo":{"basic":{}}})", false}, {R"({"personnelInfo":1})", true},
+                 {R"({"personnelInfo":"true"})", false}};
+    for (const Case& c : cases) {
+        pc::CardQueryCondition cond;
+        sbtest::readJson(cond, c.json);
+        EXPECT_EQ(cond.personnelInfo, c.flag) << c.json;
+    }
+
+    pc::DefaultSnData sn;
+    sbtest::readJson(sn, R"({"defaultSN":"000123"})");
+    EXPECT_EQ(sn.defaultSn, "000123");
+}
