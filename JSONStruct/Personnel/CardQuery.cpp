@@ -15,6 +15,13 @@ PROTOCOL_INBOUND_SCHEMA(CardQueryCondition, "cardQueryCondition") {
 
 PROTOCOL_INBOUND_SCHEMA(CardNo, "cardNo") { return {key("cardNo", &Self::cardNo)}; }
 
+PROTOCOL_REPLY_SCHEMA(CardInfowithPguid) {
+    return {
+        key("personnelGUID", &Self::personnelGUID),
+        key("card", &Self::card),
+    };
+}
+
 PROTOCOL_REPLY_SCHEMA(DefaultSnData) { return {key("defaultSn", &Self::defaultSn)}; }
 
 PROTOCOL_INBOUND_SCHEMA(PersonnelDataFile, "personnelDataFile") {

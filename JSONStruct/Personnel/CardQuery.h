@@ -1,5 +1,6 @@
 #pragma once
 // Card-holder queries, card numbers, the service's default number and the persons-file bodies.
+#include "JSONStruct/Personnel/PersonSubRecords.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
@@ -16,6 +17,13 @@ struct CardQueryCondition : IInboundData {
 struct CardNo : IInboundData {
     std::string cardNo;
     PROTOCOL_INBOUND_RECORD(CardNo)
+};
+
+// The card found, with its holder's GUID.
+struct CardInfowithPguid : IReturnData {
+    std::string personnelGUID;
+    Card card;
+    PROTOCOL_RECORD(CardInfowithPguid)
 };
 
 struct DefaultSnData : IReturnData {

@@ -20,6 +20,19 @@ PROTOCOL_REPLY_SCHEMA(ExportStatus) { return {key("progress", &Self::progress)};
 
 PROTOCOL_REPLY_SCHEMA(ExportStatusData) { return {key("exportStatus", &Self::exportStatus)}; }
 
+PROTOCOL_INBOUND_SCHEMA(CardInfo, "cardInfo") {
+    return {
+        key("cardNo", &Self::cardNo),
+        key("ext", &Self::ext),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(FingerprintInfo, "fingerprintInfo") { return {key("ext", &Self::ext)}; }
+PROTOCOL_INBOUND_SCHEMA(IrisInfo, "irisInfo") { return {key("ext", &Self::ext)}; }
+PROTOCOL_INBOUND_SCHEMA(VoiceprintInfo, "voiceprintInfo") { return {key("ext", &Self::ext)}; }
+PROTOCOL_INBOUND_SCHEMA(PPDataInfo, "PPDataInfo") { return {key("ext", &Self::ext)}; }
+PROTOCOL_INBOUND_SCHEMA(FaceInfo, "faceInfo") { return {key("ext", &Self::ext)}; }
+
 PROTOCOL_REPLY_SCHEMA(FaceDataResult) {
     return {
         key("guid", &Self::guid),

@@ -2,6 +2,7 @@
 // Card-number checks, export status, credential information with the device annex, and face data
 // batches with their results.
 #include "JSONStruct/Personnel/CardQuery.h"
+#include "JSONStruct/Personnel/PersonSubRecords.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
@@ -34,6 +35,38 @@ struct ExportStatus : IReturnData {
 struct ExportStatusData : IReturnData {
     personnelcommon::ExportStatus exportStatus;
     PROTOCOL_RECORD(ExportStatusData)
+};
+
+// ---- credential information: the device annex of a card or a biometric entry ----
+struct CardInfo : IInboundData {
+    std::string cardNo;
+    Ext ext;
+    PROTOCOL_INBOUND_RECORD(CardInfo)
+};
+
+struct FingerprintInfo : IInboundData {
+    Ext ext;
+    PROTOCOL_INBOUND_RECORD(FingerprintInfo)
+};
+
+struct IrisInfo : IInboundData {
+    Ext ext;
+    PROTOCOL_INBOUND_RECORD(IrisInfo)
+};
+
+struct VoiceprintInfo : IInboundData {
+    Ext ext;
+    PROTOCOL_INBOUND_RECORD(VoiceprintInfo)
+};
+
+struct PPDataInfo : IInboundData {
+    Ext ext;
+    PROTOCOL_INBOUND_RECORD(PPDataInfo)
+};
+
+struct FaceInfo : IInboundData {
+    Ext ext;
+    PROTOCOL_INBOUND_RECORD(FaceInfo)
 };
 
 // ---- face data results ----

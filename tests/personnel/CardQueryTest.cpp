@@ -60,3 +60,14 @@ TEST(CardQueryRecords, PersonnelInfoIsAFlag) {
     sbtest::readJson(sn, R"({"defaultSN":"000123"})");
     EXPECT_EQ(sn.defaultSn, "000123");
 }
+
+TEST(CardQueryRecords, CardWithHolderGuid) {
+    pc::CardInfowithPguid found;
+    sbtest::readJson(found, R"({"personnelGuid":"p1","card":{"no":"123","type":2,"ext":{"deviceSN":"SN"}}})");
+    EXPECT_EQ(found.personnelGUID, "p1");
+    EXPECT_EQ(found.card.no, "123");
+    EXPECT_EQ(found.card.ext.deviceSN, "SN");
+    EXPECT_EQ(found.presentKeys, (std::unordered_set<std::string>{"personnelGUID", "card"}));
+    EXPECT_TRUE(JsonEquals(sbtest::writeJson(found),
+        R"({"personnelGUID":"p1","card":{"no":"123","type":2,"lostStatus":false,"virtualCard":false,"bindCard":false,"smartCard":false,"ext":{"deviceSN":"SN"}}})"));
+}

@@ -43,3 +43,32 @@ TEST(CredentialInfoRecords, ExportStatusAndFaceResults) {
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(faces),
                            R"({"faceDataResultList":[{"guid":"f","code":"0-0"},{"guid":"g","code":""}]})"));
 }
+
+TEST(CredentialInfoRecords, CredentialInfoCarriesTheDeviceAnnex) {
+    pc::CardInfo card;
+    card.cardNo = "77";
+    card.ext.deviceSN = "SN9";
+    pc::FingerprintInfo finger;
+    finger.ext.deviceSN = "SN1";
+    pc::CardInfo noExt = card;
+    noExt.items = {"ext"};
+
+    struct Case {
+        const char* what;
+        std::string actual;
+        const char* expected;
+    } cases[] = {
+        {"card", svcbridge::StructToJSONString(card), R"({"cardInfo":{"cardNo":"77","ext":{"deviceSN":"SN9"}}})"},
+        {"card without annex", sbtest::writeJson(noExt), R"({"cardNo":"77"})"},
+        {"fingerprint", svcbridge::StructToJSONString(finger), R"({"fingerprintInfo":{"ext":{"deviceSN":"SN1"}}})"},
+        {"iris", svcbridge::StructToJSONString(pc::IrisInfo{}), R"({"irisInfo":{"ext":{"deviceSN":""}}})"},
+        {"voiceprint", svcbridge::StructToJSONString(pc::VoiceprintInfo{}), R"({"voiceprintInfo":{"ext":{"deviceSN":""}}})"},
+        {"palm", svcbridge::StructToJSONString(pc::PPDataInfo{}), R"({"PPDataInfo":{"ext":{"deviceSN":""}}})"},
+        {"face", svcbridge::StructToJSONString(pc::FaceInfo{}), R"({"faceInfo":{"ext":{"deviceSN":""}}})"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(JsonEquals(c.actual, c.expected)) << c.what;
+
+    sbtest::readJson(card, R"({"ext":"SN0"})");
+    EXPECT_EQ(card.ext.deviceSN, "SN9");
+    EXPECT_EQ(card.presentKeys.count("ext"), 1u);
+}
