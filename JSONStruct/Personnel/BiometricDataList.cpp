@@ -20,6 +20,15 @@ schema::Schema resultLineKeys() {
 }
 }  // namespace
 
+PROTOCOL_INBOUND_SCHEMA(FingerprintDataList, "fingerprintDataList") {
+    return {key("fingerprintDataList", &Self::fingerprintDataList)};
+}
+PROTOCOL_INBOUND_SCHEMA(IrisDataList, "irisDataList") { return {key("irisDataList", &Self::irisDataList)}; }
+PROTOCOL_INBOUND_SCHEMA(VoiceprintDataList, "voiceprintDataList") {
+    return {key("voiceprintDataList", &Self::voiceprintDataList)};
+}
+PROTOCOL_INBOUND_SCHEMA(PPAndPVDataList, "voiceprintDataList") { return {key("ppDataList", &Self::ppDataList)}; }
+
 PROTOCOL_REPLY_SCHEMA(FingerDataResp) { return resultLineKeys<Self>(); }
 PROTOCOL_REPLY_SCHEMA(IrisDataResp) { return resultLineKeys<Self>(); }
 PROTOCOL_REPLY_SCHEMA(VoiceprintDataResp) { return resultLineKeys<Self>(); }

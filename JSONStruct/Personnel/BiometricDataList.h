@@ -1,10 +1,33 @@
 #pragma once
 // Batches of biometric templates (fingerprint, iris, voiceprint, palm print and palm vein) added for
 // persons, and the result line per template.
+#include "JSONStruct/Personnel/BiometricSubRecords.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
 namespace personnelcommon {
+
+// ---- request lists ----
+struct FingerprintDataList : IInboundData {
+    std::vector<FingerprintData> fingerprintDataList;
+    PROTOCOL_INBOUND_RECORD(FingerprintDataList)
+};
+
+struct IrisDataList : IInboundData {
+    std::vector<IrisData> irisDataList;
+    PROTOCOL_INBOUND_RECORD(IrisDataList)
+};
+
+struct VoiceprintDataList : IInboundData {
+    std::vector<VoiceprintData> voiceprintDataList;
+    PROTOCOL_INBOUND_RECORD(VoiceprintDataList)
+};
+
+// Travels under "voiceprintDataList", the voiceprint list's root key, and holds its list under "ppDataList".
+struct PPAndPVDataList : IInboundData {
+    std::vector<PPAndPVData> ppDataList;
+    PROTOCOL_INBOUND_RECORD(PPAndPVDataList)
+};
 
 // ---- result lines, one per template; the four kinds share their keys ----
 struct FingerDataResp : IReturnData {

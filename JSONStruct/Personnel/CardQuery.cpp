@@ -22,6 +22,13 @@ PROTOCOL_REPLY_SCHEMA(CardInfowithPguid) {
     };
 }
 
+PROTOCOL_REPLY_SCHEMA(CardInfowithPguidData) {
+    return {
+        key("cardInfowithPguid", &Self::cardInfowithPguid),
+        key("personnelResp", &Self::personnelResp),
+    };
+}
+
 PROTOCOL_REPLY_SCHEMA(DefaultSnData) { return {key("defaultSn", &Self::defaultSn)}; }
 
 PROTOCOL_INBOUND_SCHEMA(PersonnelDataFile, "personnelDataFile") {

@@ -1,5 +1,6 @@
 #pragma once
 // Card-holder queries, card numbers, the service's default number and the persons-file bodies.
+#include "JSONStruct/Personnel/PersonQueryReplies.h"
 #include "JSONStruct/Personnel/PersonSubRecords.h"
 #include "Protocol/JSONStruct/Record.h"
 
@@ -24,6 +25,12 @@ struct CardInfowithPguid : IReturnData {
     std::string personnelGUID;
     Card card;
     PROTOCOL_RECORD(CardInfowithPguid)
+};
+
+struct CardInfowithPguidData : IReturnData {
+    personnelcommon::CardInfowithPguid cardInfowithPguid;
+    PersonnelResp personnelResp;  // the card's holder
+    PROTOCOL_RECORD(CardInfowithPguidData)
 };
 
 struct DefaultSnData : IReturnData {

@@ -33,6 +33,8 @@ PROTOCOL_INBOUND_SCHEMA(VoiceprintInfo, "voiceprintInfo") { return {key("ext", &
 PROTOCOL_INBOUND_SCHEMA(PPDataInfo, "PPDataInfo") { return {key("ext", &Self::ext)}; }
 PROTOCOL_INBOUND_SCHEMA(FaceInfo, "faceInfo") { return {key("ext", &Self::ext)}; }
 
+PROTOCOL_INBOUND_SCHEMA(FaceDataList, "faceDataList") { return {key("faceDataList", &Self::faceDataList)}; }
+
 PROTOCOL_REPLY_SCHEMA(FaceDataResult) {
     return {
         key("guid", &Self::guid),

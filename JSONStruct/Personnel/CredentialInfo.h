@@ -1,6 +1,7 @@
 #pragma once
 // Card-number checks, export status, credential information with the device annex, and face data
 // batches with their results.
+#include "JSONStruct/Personnel/BiometricSubRecords.h"
 #include "JSONStruct/Personnel/CardQuery.h"
 #include "JSONStruct/Personnel/PersonSubRecords.h"
 #include "Protocol/JSONStruct/Record.h"
@@ -69,7 +70,13 @@ struct FaceInfo : IInboundData {
     PROTOCOL_INBOUND_RECORD(FaceInfo)
 };
 
-// ---- face data results ----
+// ---- face data ----
+// Travels under "faceDataList" and holds its list under the same key again.
+struct FaceDataList : IInboundData {
+    std::vector<FaceData> faceDataList;
+    PROTOCOL_INBOUND_RECORD(FaceDataList)
+};
+
 struct FaceDataResult : IReturnData {
     std::string guid;
     std::string code;  // kept as text

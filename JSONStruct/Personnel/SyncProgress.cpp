@@ -46,5 +46,12 @@ PROTOCOL_REPLY_SCHEMA(SynchronouProgress) {
 
 PROTOCOL_REPLY_SCHEMA(SynchronouProgressData) { return {key("synchronouProgress", &Self::synchronouProgress)}; }
 
+PROTOCOL_REPLY_SCHEMA(ProgressData) {
+    return {
+        key("percent", &Self::percent),
+        key("failureRecordList", &Self::failureRecordList),
+    };
+}
+
 }  // namespace personnelcommon
 }  // namespace protocol

@@ -1,6 +1,7 @@
 #pragma once
 // Server-side jobs over many persons: synchronisation from a device or an enrolment station, the
 // import of an uploaded persons file, and their progress reports.
+#include "JSONStruct/Personnel/PersonnelReplies.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
@@ -53,6 +54,13 @@ struct SynchronouProgress : IReturnData {
 struct SynchronouProgressData : IReturnData {
     SynchronouProgress synchronouProgress;
     PROTOCOL_RECORD(SynchronouProgressData)
+};
+
+// Progress of a persons-file import, with one failure record per item that failed.
+struct ProgressData : IReturnData {
+    int percent = 0;
+    std::vector<FailureRecord> failureRecordList;
+    PROTOCOL_RECORD(ProgressData)
 };
 
 }  // namespace personnelcommon

@@ -43,3 +43,41 @@ TEST(BiometricDataListRecords, EachReplyUnderItsOwnKey) {
     palm.items = {"ppDataResponse"};
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(palm), "{}"));
 }
+
+TEST(BiometricDataListRecords, RequestListsNestUnderTheirRootKeys) {
+    pc::PPAndPVData p1;
+    p1.personnelGuid = "a";
+    p1.ppData = "pp";
+    pc::PPAndPVData p2;
+    p2.index = 1;
+    pc::PPAndPVDataList palm;
+    palm.ppDataList = {p1, p2};
+    pc::FingerprintData f;
+    f.fingerData = "fd";
+    pc::FingerprintDataList fingers;
+    fingers.fingerprintDataList = {f};
+    pc::VoiceprintDataList voices;
+    voices.voiceprintDataList.resize(1);
+    pc::IrisDataList irises;
+
+    struct Case {
+        const char* what;
+        std::string actual;
+        std::string expected;
+    } cases[] = {
+        {"palm travels under the voiceprint list's root key", svcbridge::StructToJSONString(palm),
+         R"({"voiceprintDataList":{"ppDataList":[)" + sbtest::writeJson(p1) + "," + sbtest::writeJson(p2) + "]}}"},
+        {"voiceprint", svcbridge::StructToJSONString(voices),
+         R"({"voiceprintDataList":{"voiceprintDataList":[)" + sbtest::writeJson(voices.voiceprintDataList[0]) + "]}}"},
+        {"fingerprint", svcbridge::StructToJSONString(fingers),
+         R"({"fingerprintDataList":{"fingerprintDataList":[)" + sbtest::writeJson(f) + "]}}"},
+        {"iris, empty", svcbridge::StructToJSONString(irises), R"({"irisDataList":{"irisDataList":[]}})"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(JsonEquals(c.actual, c.expected)) << c.what;
+
+    sbtest::readJson(palm, R"({"voiceprintDataList":[{"ppData":"x"}]})");
+    EXPECT_TRUE(palm.ppDataList.empty());
+    sbtest::readJson(palm, R"({"PPDATALIST":[{"ppData":"x"},{}]})");
+    ASSERT_EQ(palm.ppDataList.size(), 2u);
+    EXPECT_EQ(palm.ppDataList[0].ppData, "x");
+}

@@ -71,3 +71,15 @@ TEST(CardQueryRecords, CardWithHolderGuid) {
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(found),
         R"({"personnelGUID":"p1","card":{"no":"123","type":2,"lostStatus":false,"virtualCard":false,"bindCard":false,"smartCard":false,"ext":{"deviceSN":"SN"}}})"));
 }
+
+TEST(CardQueryRecords, HolderReplyWithoutPersonKeepsPersonDefaults) {
+    pc::CardInfowithPguidData data;
+    sbtest::readJson(data, R"({"cardInfowithPguid":{"personnelGUID":"p","card":{"no":"5"}}})");
+    EXPECT_EQ(data.cardInfowithPguid.personnelGUID, "p");
+    EXPECT_EQ(data.cardInfowithPguid.card.no, "5");
+    EXPECT_EQ(data.presentKeys, std::unordered_set<std::string>{"cardInfowithPguid"});
+    EXPECT_EQ(sbtest::writeJson(data.personnelResp), sbtest::writeJson(pc::PersonnelResp{}));
+    EXPECT_TRUE(JsonEquals(sbtest::writeJson(data),
+        R"({"cardInfowithPguid":)" + sbtest::writeJson(data.cardInfowithPguid) +
+        R"(,"personnelResp":)" + sbtest::writeJson(data.personnelResp) + "}"));
+}

@@ -72,3 +72,13 @@ TEST(CredentialInfoRecords, CredentialInfoCarriesTheDeviceAnnex) {
     EXPECT_EQ(card.ext.deviceSN, "SN9");
     EXPECT_EQ(card.presentKeys.count("ext"), 1u);
 }
+
+TEST(CredentialInfoRecords, FaceDataListNestsUnderItsOwnName) {
+    pc::FaceDataList none;
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(none), R"({"faceDataList":{"faceDataList":[]}})"));
+    pc::FaceDataList one;
+    one.faceDataList.resize(1);
+    one.faceDataList[0].FaceData_ = "img";
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(one),
+        R"({"faceDataList":{"faceDataList":[)" + sbtest::writeJson(one.faceDataList[0]) + "]}}"));
+}

@@ -79,3 +79,24 @@ TEST(SyncProgressRecords, MessageContentIndexStartsAtMinusOne) {
     EXPECT_EQ(content.index, -1);
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(content), R"({"module":0,"errorCode":0,"no":"","index":-1})"));
 }
+
+TEST(SyncProgressRecords, ImportProgressReplacesFailureRecords) {
+    pc::ProgressData progress;
+    sbtest::readJson(progress, R"({"percent":60,"failureRecordList":[{"index":"3","code":"1-2","msg":"bad row"},7]})");
+    EXPECT_EQ(progress.percent, 60);
+    ASSERT_EQ(progress.failureRecordList.size(), 2u);
+    EXPECT_EQ(progress.failureRecordList[0].index, "3");
+    EXPECT_EQ(progress.failureRecordList[0].msg, "bad row");
+    EXPECT_TRUE(JsonEquals(sbtest::writeJson(progress),
+        R"({"percent":60,"failureRecordList":[)" + sbtest::writeJson(progress.failureRecordList[0]) + "," +
+        sbtest::writeJson(progress.failureRecordList[1]) + "]}"));
+
+    pc::ProgressData done;
+    sbtest::readJson(done, R"({"percent":100,"failureRecordList":[]})");
+    EXPECT_TRUE(done.failureRecordList.empty());
+    EXPECT_EQ(done.presentKeys, (std::unordered_set<std::string>{"percent", "failureRecordList"}));
+
+    sbtest::readJson(progress, R"({"percent":50})");
+    EXPECT_EQ(progress.percent, 50);
+    EXPECT_TRUE(progress.failureRecordList.empty());
+}
