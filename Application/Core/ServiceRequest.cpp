@@ -2,6 +2,8 @@
 
 #include <cjson/cJSON.h>
 
+#include <cstring>
+
 #include "Private/ConfigManager.h"
 
 namespace svcbridge {
@@ -18,10 +20,16 @@ std::string printBody(cJSON* written, const char* rootKey, bool wrap) {
         }
         cJSON_AddItemToObject(top, rootKey != nullptr ? rootKey : "", written);
     }
+    // The same formatted print as cJSON_Print, into a buffer sized after this thread's last body, so
+    // that a large body is not grown by repeated reallocation.
+    thread_local int sizeHint = 256;
     std::string result;
-    if (char* printed = cJSON_Print(top)) {
-        result = printed;
+    if (char* printed = cJSON_PrintBuffered(top, sizeHint, 1)) {
+        const std::size_t length = std::strlen(printed);
+        result.assign(printed, length);
         cJSON_free(printed);
+        const std::size_t next = length + length / 8 + 64;
+        sizeHint = next < (1u << 26) ? static_cast<int>(next) : (1 << 26);
     }
     cJSON_Delete(top);
     return result;
