@@ -1,10 +1,15 @@
 #include "Keel/FileUtil.h"
 
+#include <filesystem>
+
 namespace Keel {
 namespace FileUtil {
 
 CFileSlice::CFileSlice(const std::string& path, unsigned int sliceSize)
     : m_file(path, std::ios::in | std::ios::binary), m_sliceSize(sliceSize) {
+    // A folder opens as a stream but holds no bytes; its end position is no length.
+    std::error_code ignored;
+    if (m_file.is_open() && std::filesystem::is_directory(path, ignored)) m_file.close();
     if (m_file.is_open()) {
         m_file.seekg(0, std::ios::end);
         std::streamoff end = m_file.tellg();
