@@ -143,6 +143,17 @@ TEST(KeelFileSlice, SlicesCoverTheFileInOrder) {
     EXPECT_FALSE(folder.findNext(data, length));
 }
 
+TEST(KeelFileSlice, OpensPathsGivenInTheLocalCodePage) {
+    TempDir dir;
+    const std::string utf8Path = dir.file("\xE4\xBA\x8B\xE4\xBB\xB6.csv", "a,b\n");  // two CJK characters
+    Keel::FileUtil::CFileSlice slicer(Keel::UTF8ToLocal(utf8Path), 1024);
+    EXPECT_EQ(slicer.getFileLength(), 4);
+    char* data = nullptr;
+    unsigned int length = 0;
+    ASSERT_TRUE(slicer.findNext(data, length));
+    EXPECT_EQ(std::string(data, length), "a,b\n");
+}
+
 TEST(KeelFileSlice, LengthBeyondThirtyTwoBits) {
     TempDir dir;
     const std::string path = dir.path("sparse.bin");
