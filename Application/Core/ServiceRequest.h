@@ -58,6 +58,16 @@ public:
         RspInfos rsp;
         return exchange(rsp) && ParseReturnData(out, rsp.body, &code, msg);
     }
+    // A reply read whenever it has a body: a non-empty body is read into `out` even after a transport
+    // failure (the service may still have answered), but the result is true only when the transport
+    // succeeded and that body parsed; an empty body after a successful exchange leaves `out` as it was.
+    template <class T>
+    bool fetchWhenPresent(T& out) {
+        RspInfos rsp;
+        bool sent = exchange(rsp);
+        bool parsed = rsp.body.empty() || ParseReturnData(out, rsp.body);
+        return sent && parsed;
+    }
     // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
     bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);
 
