@@ -1,0 +1,15 @@
+#pragma once
+// Record status of a device's event records: the state of the records kept for a period, with the
+// period's start and end times as the texts the service gave.
+#include "Protocol/JSONStruct/Record.h"
+
+namespace protocol {
+
+struct RecordStatusData : IReturnData {
+    std::string recordStatus;
+    std::string startTime;
+    std::string endTime;
+    PROTOCOL_RECORD(RecordStatusData)
+};
+
+}  // namespace protocol
