@@ -1,0 +1,404 @@
+// Doors, zones, partitions and relays: what each request sends, what it fills in, how it treats a
+// failed or unreadable reply, and the access-control device state read through the pass-through.
+#include <cjson/cJSON.h>
+
+#include "Application/DeviceManagement/DoorZonePartitionRelayComm.h"
+#include "DoorZoneRequestTable.h"
+
+using doorzonetest::kDevice;
+using doorzonetest::kInternal;
+using doorzonetest::kPublic;
+using doorzonetest::Outcome;
+using doorzonetest::ReplyRuleCase;
+using doorzonetest::RequestCase;
+
+namespace {
+
+const std::string kDoor = "2f1c0a56-9b7e-4d3a-8c11-0e5f6a7b8c9d";
+const std::string kZone = "zone-01";
+const std::string kPartition = "part_02";
+
+std::string pub(const std::string& suffix) { return kPublic + std::string(kDevice) + suffix; }
+std::string internal(const std::string& suffix) { return kInternal + std::string(kDevice) + suffix; }
+
+// The pass-through envelope around a device answer.
+std::string dagData(const std::string& outBuffer) {
+    cJSON* text = cJSON_CreateString(outBuffer.c_str());
+    char* quoted = cJSON_PrintUnformatted(text);
+    std::string data = std::string(R"({"dagPassThroughRsp":{"outBuffer":)") + quoted + R"(,"statusBuffer":"s"}})";
+    cJSON_free(quoted);
+    cJSON_Delete(text);
+    return data;
+}
+
+class DoorZoneComm : public doorzonetest::RequestTableTest {};
+
+TEST_F(DoorZoneComm, DoorRequestsSendTheirPathMethodAndBodyAndFillTheirReply) {
+    protocol::DoorControl control;
+    control.cmd = "OPEN";
+    control.guidList = {kDoor};
+    protocol::DoorStatusReq status;
+    status.guidList = {kDoor, "d2"};
+    protocol::AcsManualCaptureParam capture;
+    capture.pictureSize = 2;
+    capture.pictureQuality = 1;
+    protocol::DoorModification modification;
+    modification.name_ = "Back";
+    modification.location = "Yard";
+    std::string capturedText;
+
+    std::vector<RequestCase> cases = {
+        {"door info", R"({"doorInfo":{"guid":"g","name":"Front","no":2,"online":true,"location":"Hall"}})",
+         [] {
+             protocol::DoorInfoData out;
+             bool ok = svcbridge::CGetDoorInfoComm::request(out, kDevice, kDoor);
+             EXPECT_EQ(out.doorInfo.name + "/" + out.doorInfo.location, "Front/Hall");
+             EXPECT_EQ(out.doorInfo.no, 2);
+             EXPECT_TRUE(out.doorInfo.online);
+             return ok;
+         },
+         pub("/doors/" + kDoor), 2, ""},
+        {"door control", R"({"doorControlRsp":{"doorControlResultList":[{"guid":"g1","code":"1-3"}]}})",
+         [&] {
+             protocol::DoorControlRspData out;
+             bool ok = svcbridge::CDoorControlComm::request(out, control, kDevice);
+             EXPECT_EQ(out.doorControlRsp.doorControlResultList.size(), 1u);
+             EXPECT_EQ(out.doorControlRsp.doorControlResultList.at(0).code, "1-3");
+             return ok;
+         },
+         pub("/doors/controls"), 1, R"({"doorControl":{"cmd":"OPEN","guidList":[")" + kDoor + R"("]}})"},
+        {"door status", R"({"doorStatusRsp":{"doorStatusList":[{"guid":"g1","status":"open"}]}})",
+         [&] {
+             protocol::DoorStatusRspData out;
+             bool ok = svcbridge::CGetDoorStatusComm::request(out, status, kDevice);
+             EXPECT_EQ(out.doorStatusRsp.doorStatusList.at(0).status, "open");
+             return ok;
+         },
+         pub("/doors/status"), 2, R"({"doorStatusReq":{"guidList":[")" + kDoor + R"(","d2"]}})"},
+        {"door capture", R"({"picture":"abc"})",
+         [&] { return svcbridge::CDoorCaptureComm::request(capturedText, capture, kDevice); },
+         pub("/acsDevicePictures"), 2, R"({"acsManualCaptureParam":{"pictureSize":2,"pictureQuality":1}})"},
+        {"door by number", R"({"doorAndDeviceInfoRsp":{"door":{"no":7,"location":"Gate"},"deviceResponse":{"alias":"A1"}}})",
+         [] {
+             protocol::DoorAndDeviceInfoRspData out;
+             bool ok = svcbridge::CGetDoorByNoComm::request(out, kDevice, 4294967295u, true);
+             EXPECT_EQ(out.doorAndDeviceInfoRsp.door.no, 7);
+             EXPECT_EQ(out.doorAndDeviceInfoRsp.deviceResponse.alias, "A1");
+             return ok;
+         },
+         internal("/doors/4294967295"), 2, R"({"doorQueryReq":{"needDeviceResponse":true}})"},
+        {"door by number zero", "{}",
+         [] {
+             protocol::DoorAndDeviceInfoRspData out;
+             return svcbridge::CGetDoorByNoComm::request(out, kDevice, 0, false);
+         },
+         internal("/doors/0"), 2, R"({"doorQueryReq":{"needDeviceResponse":false}})"},
+        {"door modification", "{}",
+         [&] { return svcbridge::CModifyDoorComm::request(modification, kDevice, kDoor); },
+         pub("/doors/" + kDoor), 1, R"({"doorModification":{"name":"Back","location":"Yard"}})"},
+    };
+    runTable(cases);
+    EXPECT_EQ(capturedText, R"({"code":"0-0","msg":"","data":{"picture":"abc"}})");  // envelope included
+}
+
+TEST_F(DoorZoneComm, ZonePartitionAndRelayRequestsSendTheirPathMethodAndBodyAndFillTheirReply) {
+    protocol::ZoneControl zoneControl;
+    zoneControl.cmd = "bypass";
+    zoneControl.guidList = {kZone};
+    protocol::PartitionControl partitionControl;
+    partitionControl.cmd = "away";
+    partitionControl.guidList = {};  // sent unchanged: no local check
+    protocol::RelayControl relayControl;
+    relayControl.cmd = "open";
+    relayControl.noList = {1, 2};
+
+    std::vector<RequestCase> cases = {
+        {"zone info", R"({"zoneInfo":{"guid":"z","name":"Hall","no":4,"online":true,"partitionNo":1}})",
+         [] {
+             protocol::ZoneInfoData out;
+             bool ok = svcbridge::CGetZoneInfoComm::request(out, kDevice, kZone);
+             EXPECT_EQ(out.zoneInfo.name, "Hall");
+             EXPECT_EQ(out.zoneInfo.partitionNo, 1);
+             return ok;
+         },
+         pub("/zones/zone-01"), 2, ""},
+        {"zone control", R"({"zoneControlRsp":{"zoneControlResultList":[{"guid":"z","code":"0-0"}]}})",
+         [&] {
+             protocol::ZoneControlRspData out;
+             bool ok = svcbridge::CZoneControlComm::request(out, zoneControl, kDevice);
+             EXPECT_EQ(out.zoneControlRsp.zoneControlResultList.at(0).guid, "z");
+             return ok;
+         },
+         pub("/zones/controls"), 1, R"({"zoneControl":{"cmd":"bypass","guidList":["zone-01"]}})"},
+        {"zone status", R"({"zoneStatusRsp":{"zoneStatusList":[{"status":"normal","alarm":"no"}]}})",
+         [] {
+             protocol::ZoneStatusRspData out;
+             bool ok = svcbridge::CGetZoneStatusComm::request(out, kDevice);
+             EXPECT_EQ(out.zoneStatusRsp.zoneStatusList.at(0).alarm, "no");
+             return ok;
+         },
+         pub("/zones/status"), 2, ""},
+        {"zone by number", R"({"zoneAndDeviceInfoRsp":{"zone":{"detectorType":"smoke"},"deviceResponse":{"alias":"Z"}}})",
+         [] {
+             protocol::ZoneAndDeviceInfoRspData out;
+             bool ok = svcbridge::CGetZoneByNoComm::request(out, kDevice, 12, true);
+             EXPECT_EQ(out.zoneAndDeviceInfoRsp.zone.detectorType, "smoke");
+             EXPECT_EQ(out.zoneAndDeviceInfoRsp.deviceResponse.alias, "Z");
+             return ok;
+         },
+         internal("/zones/12"), 2, R"({"zoneQueryReq":{"needDeviceResponse":true}})"},
+        {"channel status of a zone", R"({"RelativeChannelStatus":[1,0,1]})",
+         [] {
+             protocol::RelativeChannel out;
+             bool ok = svcbridge::CGetChannelStatusByZoneNo::request(out, kDevice, 3, true);
+             EXPECT_EQ(out.RelativeChannelStatus, (std::vector<int>{1, 0, 1}));
+             return ok;
+         },
+         pub("/zones/3/channalstatus"), 2, ""},
+        {"partition control", R"({"partitionControlRsp":{"partitionControlResultList":[{"guid":"p","code":"0-1"}]}})",
+         [&] {
+             protocol::PartitionControlRspData out;
+             bool ok = svcbridge::CPartitionControlComm::request(out, partitionControl, kDevice);
+             EXPECT_EQ(out.partitionControlRsp.partitionControlResultList.at(0).code, "0-1");
+             return ok;
+         },
+         pub("/partitions/controls"), 1, R"({"partitionControl":{"cmd":"away","guidList":[]}})"},
+        {"partition status", R"({"partitionStatusRsp":{"partitionStatusList":[{"arming":"away"}]}})",
+         [] {
+             protocol::PartitionStatusRspData out;
+             bool ok = svcbridge::CGetPartitionStatusComm::request(out, kDevice);
+             EXPECT_EQ(out.partitionStatusRsp.partitionStatusList.at(0).arming, "away");
+             return ok;
+         },
+         pub("/partitions/status"), 2, ""},
+        {"partition info", R"({"partitionInfo":{"name":"Ground","no":1}})",
+         [] {
+             protocol::PartitionInfoData out;
+             bool ok = svcbridge::CGetPartitionInfoComm::request(out, kDevice, kPartition);
+             EXPECT_EQ(out.partitionInfo.name, "Ground");
+             return ok;
+         },
+         pub("/partitions/part_02"), 2, ""},
+        {"zones of a partition", R"({"partitionZoneInfo":{"zoneList":[{"no":1},{"no":2}]}})",
+         [] {
+             protocol::PartitionZoneInfoData out;
+             bool ok = svcbridge::CGetZoneOfPartitionComm::request(out, kDevice, kPartition);
+             EXPECT_EQ(out.partitionZoneInfo.zoneList.size(), 2u);
+             return ok;
+         },
+         pub("/partitions/part_02/zones"), 2, ""},
+        {"zones of a partition refreshed", R"({"partitionZoneInfo":{"zoneList":[{"no":5}]}})",
+         [] {
+             protocol::PartitionZoneInfoData out;
+             bool ok = svcbridge::CFreshZoneOfPartitionComm::request(out, kDevice, kPartition);
+             EXPECT_EQ(out.partitionZoneInfo.zoneList.at(0).no, 5);
+             return ok;
+         },
+         pub("/partitions/part_02/freshzones"), 2, ""},
+        {"relay control", R"({"relayControlRsp":{"relayControlResultList":[{"no":2,"code":"0-0"}]}})",
+         [&] {
+             protocol::RelayControlRspData out;
+             bool ok = svcbridge::CRelayControlComm::request(out, relayControl, kDevice);
+             EXPECT_EQ(out.relayControlRsp.relayControlResultList.at(0).no, 2);
+             return ok;
+         },
+         pub("/relays/controls"), 1, R"({"relayControl":{"cmd":"open","noList":[1,2]}})", 30000},
+        {"relay status", R"({"relayStatusRsp":{"relayStatusList":[{"no":1,"status":"close"}]}})",
+         [] {
+             protocol::RelayStatusRspData out;
+             bool ok = svcbridge::CGetRelayStatusComm::request(out, kDevice);
+             EXPECT_EQ(out.relayStatusRsp.relayStatusList.at(0).status, "close");
+             return ok;
+         },
+         pub("/relays/status"), 2, ""},
+    };
+    runTable(cases);
+}
+
+TEST_F(DoorZoneComm, IdsThatAreNoPlainSegmentArePercentEncoded) {
+    protocol::DoorInfoData door;
+    replyData("{}");
+    replyData("{}");
+    ASSERT_TRUE(svcbridge::CGetDoorInfoComm::request(door, "dev/1", "../x?y"));
+    EXPECT_EQ(last().params.url, kPublic + std::string("dev%2F1/doors/..%2Fx%3Fy"));
+    protocol::PartitionZoneInfoData zones;
+    ASSERT_TRUE(svcbridge::CGetZoneOfPartitionComm::request(zones, kDevice, "a b#"));
+    EXPECT_EQ(last().params.url, pub("/partitions/a%20b%23/zones"));
+}
+
+// A failed transport never gives success; controls and the door status still read a body that came
+// with the failure, the other reads never do.
+TEST_F(DoorZoneComm, EachRequestReadsItsReplyByItsOwnRule) {
+    const Outcome failedKeepsBody{false, true}, failedNothing{false, false}, trueNothing{true, false};
+    std::vector<ReplyRuleCase> cases = {
+        {"door control",
+         [](bool& filled) {
+             protocol::DoorControlRspData out;
+             out.doorControlRsp.doorControlResultList.resize(1);
+             protocol::DoorControl in;
+             bool ok = svcbridge::CDoorControlComm::request(out, in, kDevice);
+             filled = out.doorControlRsp.doorControlResultList.empty();
+             return ok;
+         },
+         failedKeepsBody, failedNothing, trueNothing},
+        {"door status",
+         [](bool& filled) {
+             protocol::DoorStatusRspData out;
+             out.doorStatusRsp.doorStatusList.resize(1);
+             protocol::DoorStatusReq in;
+             bool ok = svcbridge::CGetDoorStatusComm::request(out, in, kDevice);
+             filled = out.doorStatusRsp.doorStatusList.empty();
+             return ok;
+         },
+         failedKeepsBody, failedNothing, trueNothing},
+        {"partition control",
+         [](bool& filled) {
+             protocol::PartitionControlRspData out;
+             out.partitionControlRsp.partitionControlResultList.resize(1);
+             protocol::PartitionControl in;
+             bool ok = svcbridge::CPartitionControlComm::request(out, in, kDevice);
+             filled = out.partitionControlRsp.partitionControlResultList.empty();
+             return ok;
+         },
+         failedKeepsBody, failedNothing, trueNothing},
+        {"relay control",
+         [](bool& filled) {
+             protocol::RelayControlRspData out;
+             out.relayControlRsp.relayControlResultList.resize(1);
+             protocol::RelayControl in;
+             bool ok = svcbridge::CRelayControlComm::request(out, in, kDevice);
+             filled = out.relayControlRsp.relayControlResultList.empty();
+             return ok;
+         },
+         failedKeepsBody, failedNothing, trueNothing},
+        {"zone control",
+         [](bool& filled) {
+             protocol::ZoneControlRspData out;
+             out.zoneControlRsp.zoneControlResultList.resize(1);
+             protocol::ZoneControl in;
+             bool ok = svcbridge::CZoneControlComm::request(out, in, kDevice);
+             filled = out.zoneControlRsp.zoneControlResultList.empty();
+             return ok;
+         },
+         failedNothing, failedNothing, failedNothing},
+        {"door by number",
+         [](bool& filled) {
+             protocol::DoorAndDeviceInfoRspData out;
+             out.doorAndDeviceInfoRsp.door.no = 9;
+             bool ok = svcbridge::CGetDoorByNoComm::request(out, kDevice, 1, false);
+             filled = out.doorAndDeviceInfoRsp.door.no == 0;
+             return ok;
+         },
+         failedNothing, failedNothing, failedNothing},
+        {"relay status",
+         [](bool& filled) {
+             protocol::RelayStatusRspData out;
+             out.relayStatusRsp.relayStatusList.resize(1);
+             bool ok = svcbridge::CGetRelayStatusComm::request(out, kDevice);
+             filled = out.relayStatusRsp.relayStatusList.empty();
+             return ok;
+         },
+         failedNothing, failedNothing, failedNothing},
+        {"door modification (reply not read)",
+         [](bool& filled) {
+             protocol::DoorModification in;
+             filled = false;
+             return svcbridge::CModifyDoorComm::request(in, kDevice, kDoor);
+         },
+         failedNothing, trueNothing, trueNothing},
+    };
+    runReplyRules(cases);
+}
+
+TEST_F(DoorZoneComm, AReadThatParsesIsASuccessWhateverTheEnvelopeCode) {
+    replyData(R"({"zoneInfo":{"name":"Hall"}})", "3-17");
+    protocol::ZoneInfoData zone;
+    EXPECT_TRUE(svcbridge::CGetZoneInfoComm::request(zone, kDevice, kZone));
+    EXPECT_EQ(zone.zoneInfo.name, "Hall");
+
+    replyData("{}", "3-17");
+    protocol::DoorControlRspData control;
+    protocol::DoorControl in;
+    EXPECT_TRUE(svcbridge::CDoorControlComm::request(control, in, kDevice));
+}
+
+TEST_F(DoorZoneComm, DoorCaptureHandsBackTheRawTextOnlyAfterASuccessfulExchange) {
+    protocol::AcsManualCaptureParam in;
+    std::string out = "old";
+    reply("");
+    EXPECT_TRUE(svcbridge::CDoorCaptureComm::request(out, in, kDevice));
+    EXPECT_EQ(out, "");
+
+    out = "old";
+    reply("not json at all");
+    EXPECT_TRUE(svcbridge::CDoorCaptureComm::request(out, in, kDevice));
+    EXPECT_EQ(out, "not json at all");
+
+    out = "old";
+    failWithBody(R"({"code":"0-0"})");
+    EXPECT_FALSE(svcbridge::CDoorCaptureComm::request(out, in, kDevice));
+    EXPECT_EQ(out, "old");
+}
+
+TEST_F(DoorZoneComm, DeviceStateIsReadFromTheDeviceAnswerInsideThePassThrough) {
+    replyData(dagData(R"({"deviceStatusResponse":{"doorState":[{"index":1,"doorStatus":2}],"supportStatus":["door"]}})"),
+              "5-5");
+    protocol::DeviceStatusResponse state;
+    ASSERT_TRUE(svcbridge::AcsDeviceStateConfig::getAcsDeviceStateRequest(state, kDevice));
+    ASSERT_EQ(state.doorState.size(), 1u);
+    EXPECT_EQ(state.doorState[0].doorStatus, 2);
+    EXPECT_EQ(state.supportStatus, std::vector<std::string>{"door"});
+
+    const svcbridge::RequestParams& p = last().params;
+    EXPECT_EQ(p.url, pub("/dagPassThrough"));
+    EXPECT_EQ(p.method, 2);
+    EXPECT_EQ(p.timeout, 15000);
+    EXPECT_EQ(last().flag, 1);
+    EXPECT_TRUE(sbtest::JsonEquals(p.body, R"({"dagPassThroughReq":{"command":2137,"condBuffer":"","inBuffer":""}})"));
+}
+
+TEST_F(DoorZoneComm, DeviceStateFailsOnEveryBrokenLayer) {
+    struct Case {
+        const char* label;
+        std::function<void()> script;
+        const char* logged;  // null: nothing logged
+    };
+    const Case cases[] = {
+        {"transport failed", [&] { failWithBody(R"({"data":)" + dagData(R"({"deviceStatusResponse":{}})") + "}"); },
+         nullptr},
+        {"reply is no JSON", [&] { reply("{oops"); }, "Failed to cJSON_Parse("},
+        {"empty answer", [&] { replyData(dagData("")); }, nullptr},
+        {"answer is no JSON", [&] { replyData(dagData("<xml/>")); }, "Failed to cJSON_Parse("},
+        {"answer without the state member", [&] { replyData(dagData(R"({"ResponseStatus":{"statusCode":1}})")); },
+         "Failed to cJSON_GetObjectItem([deviceStatusResponse])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        sbtest::CapturingLog log;
+        c.script();
+        protocol::DeviceStatusResponse state;
+        state.supportStatus = {"kept"};
+        EXPECT_FALSE(svcbridge::AcsDeviceStateConfig::getAcsDeviceStateRequest(state, kDevice));
+        EXPECT_EQ(state.supportStatus, std::vector<std::string>{"kept"});
+        if (c.logged == nullptr) {
+            EXPECT_TRUE(log.lines().empty()) << log.joined();
+        } else {
+            EXPECT_TRUE(log.contains(c.logged)) << log.joined();
+        }
+    }
+}
+
+TEST_F(DoorZoneComm, NothingIsSentWhenTheLibraryIsNotInitialised) {
+    svcbridge::ServiceBridgeUnInit();
+    protocol::DoorStatusRspData status;
+    protocol::DoorStatusReq in;
+    protocol::DeviceStatusResponse state;
+    std::string text = "old";
+    EXPECT_FALSE(svcbridge::CGetDoorStatusComm::request(status, in, kDevice));
+    EXPECT_FALSE(svcbridge::AcsDeviceStateConfig::getAcsDeviceStateRequest(state, kDevice));
+    EXPECT_FALSE(svcbridge::CDoorCaptureComm::request(text, protocol::AcsManualCaptureParam(), kDevice));
+    EXPECT_EQ(text, "old");
+    EXPECT_TRUE(requests().empty());
+}
+
+}  // namespace
