@@ -1,6 +1,8 @@
 #pragma once
-// Generic device HTTP and IoT pass-throughs: the caller builds the whole request record; the time
-// limit is its "recvTimeOut".
+// Generic device HTTP and IoT pass-throughs, each with a public and an internal twin that differ only
+// in the path prefix. The caller builds the whole request record; the time limit is its "recvTimeOut",
+// handed to the transport as it is. The device's answer stays text in "outBuffer": callers that expect
+// a document read it with protocol::TParseJSONStr themselves.
 #include <string>
 
 #include "JSONStruct/HTTP/PassThrough.h"
