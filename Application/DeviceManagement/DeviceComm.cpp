@@ -12,17 +12,6 @@ const std::string kDevicesSlash = "/vireo/v1/deviceManagement/devices/";
 const std::string kInternalDevices = "/vireo/v1/internal/deviceManagement/devices";
 const std::string kInternalDevicesSlash = "/vireo/v1/internal/deviceManagement/devices/";
 
-// The transport's result; a reply body, when there is one, is read into `out` even after a failed
-// transport, and a body that does not parse makes the result false.
-template <class T>
-bool sendReadingAnyReply(ServiceRequest&& request, T& out) {
-    RspInfos rsp;
-    bool sent = request.exchange(rsp);
-    if (rsp.body.empty()) return sent;
-    bool parsed = ParseReturnData(out, rsp.body);
-    return sent && parsed;
-}
-
 std::vector<std::string*> credentialsOf(protocol::DeviceResponseListData& devices) {
     std::vector<std::string*> fields;
     fields.reserve(devices.deviceResponseList.size() * 3);
@@ -51,7 +40,7 @@ bool CAddDevice::request(protocol::DeviceResultListData& out, const protocol::De
     ServiceRequest request(kDevices, kMethodSet);
     request.body(sent);
     if (timeoutMs != 0) request.timeout(timeoutMs);
-    return sendReadingAnyReply(std::move(request), out);
+    return request.fetchWhenPresent(out);
 }
 
 bool CDeleteDevice::request(protocol::DeviceResultListData& out, const protocol::DeviceList& devices) {
@@ -144,15 +133,14 @@ bool CGetNetWorkFlow::request(protocol::NetworkParamData& out, std::string devic
 }
 
 bool CWiperComm::request(protocol::WiperControlResultListData& out, const protocol::WiperReq& wipers) {
-    ServiceRequest request("/vireo/v1/deviceManagement/wipers", kMethodSet);
-    request.body(wipers);
-    return sendReadingAnyReply(std::move(request), out);
+    return ServiceRequest("/vireo/v1/deviceManagement/wipers", kMethodSet).body(wipers).fetchWhenPresent(out);
 }
 
 bool CTimeSyncComm::request(const protocol::DeviceList& devices, protocol::DeviceResultListData& out) {
-    ServiceRequest request("/vireo/v1/deviceManagement/batchTimeSynchronization", kMethodSet);
-    request.body(devices).timeout(60000);
-    return sendReadingAnyReply(std::move(request), out);
+    return ServiceRequest("/vireo/v1/deviceManagement/batchTimeSynchronization", kMethodSet)
+        .body(devices)
+        .timeout(60000)
+        .fetchWhenPresent(out);
 }
 
 bool CDeviceStreamKeyComm::setStreamKey(const std::string& streamKey, const std::string& deviceGuid) {
