@@ -1,0 +1,129 @@
+#include "Application/DeviceManagement/CloudP2PComm.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "Application/Core/ServiceRequest.h"
+#include "Private/ConfigManager.h"
+#include "Private/Logging.h"
+
+namespace svcbridge {
+
+namespace {
+
+const char* const kCloudP2PAccounts = "/vireo/v1/deviceManagement/cloudP2P/accounts";
+const char* const kVelaConnectAccounts = "/vireo/v1/deviceManagement/VelaConnect/accounts";
+const char* const kCloudP2PConfigs = "/vireo/v1/deviceManagement/cloudP2P/configs";
+constexpr int kReadTimeout = 60000;
+
+using CipherOperation = bool (CConfigManager::*)(std::vector<std::string>&, const std::vector<std::string>&,
+                                                 const std::string&);
+
+// One call of the encryption object over the fields, in order, with an empty session id; output i
+// replaces field i. False, with the fields unchanged, when the object is missing, refuses, or answers
+// with another number of texts.
+bool cipherFields(CipherOperation operation, std::initializer_list<std::string*> fields) {
+    std::vector<std::string> in;
+    in.reserve(fields.size());
+    for (const std::string* field : fields) in.push_back(*field);
+    std::vector<std::string> out;
+    CConfigManager* context = CConfigManager::instance();
+    if (context == nullptr || !(context->*operation)(out, in, std::string()) || out.size() != in.size()) return false;
+    std::size_t i = 0;
+    for (std::string* field : fields) *field = std::move(out[i++]);
+    return true;
+}
+
+bool encipher(std::initializer_list<std::string*> fields) {
+    if (cipherFields(&CConfigManager::AESEncryption, fields)) return true;
+    SB_LOG_ERROR("AESEncryption failed!");
+    return false;
+}
+
+bool decipher(std::initializer_list<std::string*> fields) {
+    if (cipherFields(&CConfigManager::AESDecryption, fields)) return true;
+    SB_LOG_ERROR("AESDecryption failed!");
+    return false;
+}
+
+using Token = std::string protocol::CloudP2PAccountInfo::*;
+
+// The caller's record stays as given: the cipher texts go into a copy, which is what is sent.
+bool login(const protocol::CloudP2PAccountInfo& in, const char* path, int timeout, Token first, Token second) {
+    protocol::CloudP2PAccountInfo account = in;
+    if (!encipher({&(account.*first), &(account.*second)})) return false;
+    SB_LOG_INFO("start of login p2p");
+    const bool sent = ServiceRequest(path, kMethodSet).body(account).timeout(timeout).send();
+    SB_LOG_INFO("%s", sent ? "end of login p2p true" : "end of login p2p false");
+    return sent;
+}
+
+bool readConfigs(protocol::CloudP2PConfigs& out, int method) {
+    if (!ServiceRequest(kCloudP2PConfigs, method).timeout(kReadTimeout).fetch(out)) return false;
+    return decipher({&out.appKey, &out.appSecret, &out.pushSecret});
+}
+
+std::string devicePath(const std::string& deviceGuid, const char* suffix) {
+    return "/vireo/v1/deviceManagement/devices/" + encodePathSegment(deviceGuid) + suffix;
+}
+
+}  // namespace
+
+bool CCloudP2PAccountLoginComm::request(const protocol::CloudP2PAccountInfo& in) {
+    return login(in, kCloudP2PAccounts, 900000, &protocol::CloudP2PAccountInfo::accessToken,
+                 &protocol::CloudP2PAccountInfo::areaDomain);
+}
+
+bool CVelaConnectAccountLoginComm::request(const protocol::CloudP2PAccountInfo& in) {
+    return login(in, kVelaConnectAccounts, 600000, &protocol::CloudP2PAccountInfo::userToken,
+                 &protocol::CloudP2PAccountInfo::accessToken);
+}
+
+bool CCloudP2PAccountLogoutComm::request() {
+    return ServiceRequest(kCloudP2PAccounts, kMethodDelete).timeout(kReadTimeout).send();
+}
+
+bool CVelaConnectAccountLogoutComm::request() {
+    return ServiceRequest(kVelaConnectAccounts, kMethodDelete).timeout(kReadTimeout).send();
+}
+
+bool CGetCloudP2PAccountComm::request(protocol::CloudP2PAccountResultData& out) {
+    if (!ServiceRequest(kCloudP2PAccounts, kMethodGet).timeout(kReadTimeout).fetch(out)) return false;
+    protocol::CloudP2PAccountResult& account = out.cloudP2PAccountResult;
+    return decipher({&account.name, &account.accessToken, &account.areaDomain});
+}
+
+bool CGetVelaConnectAccountComm::request(protocol::CloudP2PAccountResultData& out) {
+    if (!ServiceRequest(kVelaConnectAccounts, kMethodGet).timeout(kReadTimeout).fetch(out)) return false;
+    protocol::CloudP2PAccountResult& account = out.cloudP2PAccountResult;
+    return decipher({&account.name, &account.userToken, &account.accessToken});
+}
+
+bool CCloudP2PConfigComm::request(protocol::CloudP2PConfigs& out) { return readConfigs(out, kMethodGet); }
+
+bool CGetCloudP2PConfig::request(protocol::CloudP2PConfigs& out) { return readConfigs(out, kMethodZero); }
+
+bool CGetVelaLinkConfig::request(protocol::CloudP2PConfigs& out) { return readConfigs(out, kMethodSet); }
+
+bool CCloudP2PDevStatusRefreshComm::request() {
+    return ServiceRequest("/vireo/v1/deviceManagement/cloudP2P/devStatus", kMethodSet).timeout(600000).send();
+}
+
+bool CGetCloudP2PCertStandard::request(const std::string& deviceGuid, protocol::CertificationStandardData& out) {
+    return ServiceRequest(devicePath(deviceGuid, "/certificationStandard"), kMethodGet).fetch(out);
+}
+
+bool CCloudP2PUserCheck::request(const std::string& deviceGuid) {
+    return ServiceRequest(devicePath(deviceGuid, "/userCheck"), kMethodSet).send();
+}
+
+bool CTPXFeedbackInfoComm::request(protocol::TPXFeedbackInfo& in, protocol::TPXFeedbackInfoResponseData& out) {
+    RspInfos rsp;
+    if (!ServiceRequest("/vireo/v1/deviceManagement/TPX/Feedback", kMethodSet).body(in).timeout(900000).exchange(rsp)) {
+        SB_LOG_INFO("end of TPX FeedBack false");
+        return false;
+    }
+    return ParseReturnData(out, rsp.body);
+}
+
+}  // namespace svcbridge
