@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/ResourcePath.h"
 #include "Private/ConfigManager.h"
 #include "Private/Logging.h"
 
@@ -63,10 +64,6 @@ bool readConfigs(protocol::CloudP2PConfigs& out, int method) {
     return decipher({&out.appKey, &out.appSecret, &out.pushSecret});
 }
 
-std::string devicePath(const std::string& deviceGuid, const char* suffix) {
-    return "/vireo/v1/deviceManagement/devices/" + encodePathSegment(deviceGuid) + suffix;
-}
-
 }  // namespace
 
 bool CCloudP2PAccountLoginComm::request(const protocol::CloudP2PAccountInfo& in) {
@@ -110,11 +107,11 @@ bool CCloudP2PDevStatusRefreshComm::request() {
 }
 
 bool CGetCloudP2PCertStandard::request(const std::string& deviceGuid, protocol::CertificationStandardData& out) {
-    return ServiceRequest(devicePath(deviceGuid, "/certificationStandard"), kMethodGet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/certificationStandard"), kMethodGet).fetch(out);
 }
 
 bool CCloudP2PUserCheck::request(const std::string& deviceGuid) {
-    return ServiceRequest(devicePath(deviceGuid, "/userCheck"), kMethodSet).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/userCheck"), kMethodSet).send();
 }
 
 bool CTPXFeedbackInfoComm::request(protocol::TPXFeedbackInfo& in, protocol::TPXFeedbackInfoResponseData& out) {

@@ -2,6 +2,7 @@
 
 #include "Application/Core/PassThrough.h"
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/ResourcePath.h"
 
 namespace svcbridge {
 
@@ -11,8 +12,8 @@ constexpr int kSearchProfileCommand = 8500;
 constexpr int kSearchRecPicFileCommand = 8501;
 constexpr int kChannelStatusCommand = 2280;
 
-std::string farlinkPath(const std::string& deviceGuid, const char* suffix) {
-    return "/vireo/v1/deviceManagement/devices/" + encodePathSegment(deviceGuid) + "/farlink/" + suffix;
+std::string farlinkPath(const std::string& deviceGuid, const char* action) {
+    return deviceResourcePath(PathForm::Public, deviceGuid, std::string("/farlink/") + action);
 }
 
 }  // namespace

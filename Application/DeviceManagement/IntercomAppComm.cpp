@@ -1,6 +1,7 @@
 #include "Application/DeviceManagement/IntercomAppComm.h"
 
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/ResourcePath.h"
 
 namespace svcbridge {
 
@@ -9,14 +10,10 @@ namespace {
 const char* const kIntercomGuards = "/vireo/v1/deviceManagement/devices/IntercomGuards";
 const char* const kAppTask = "/vireo/v1/deviceManagement/devices/app/path";
 
-std::string devicePath(const std::string& deviceGuid, const char* suffix) {
-    return "/vireo/v1/deviceManagement/devices/" + encodePathSegment(deviceGuid) + suffix;
-}
-
 }  // namespace
 
 bool CIntercomControlComm::request(const protocol::IntercomControl& in, const std::string& deviceGuid) {
-    return ServiceRequest(devicePath(deviceGuid, "/intercom/controls"), kMethodSet).body(in).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/intercom/controls"), kMethodSet).body(in).send();
 }
 
 bool CGetIntercomGuards::request(protocol::DeviceGuardStateListData& out) {
@@ -36,12 +33,12 @@ bool CAppDownloadTask::requestCancelTask() {
 }
 
 bool CAppDownloadTask::request(protocol::AppList& out, const std::string& deviceGuid) {
-    return ServiceRequest(devicePath(deviceGuid, "/app/infoList"), kMethodGet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/app/infoList"), kMethodGet).fetch(out);
 }
 
 // Sent with the get code although it carries a body.
 bool CAppDownloadTask::request(protocol::AppManage& in, const std::string& deviceGuid) {
-    return ServiceRequest(devicePath(deviceGuid, "/app/manage"), kMethodGet).body(in).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/app/manage"), kMethodGet).body(in).send();
 }
 
 }  // namespace svcbridge

@@ -1,6 +1,7 @@
 #include "Application/DeviceManagement/StreamMediaServerComm.h"
 
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/ResourcePath.h"
 
 namespace svcbridge {
 
@@ -8,25 +9,13 @@ namespace {
 
 const char* const kServers = "/vireo/v1/deviceManagement/streamMediaServers";
 
-std::string serverPath(const std::string& serverGuid) {
-    return std::string(kServers) + "/" + encodePathSegment(serverGuid);
-}
-
-// The per-server results are read from any reply body, whatever the transport said. Success needs the
-// transport's success and, when the service answered, a readable reply.
-template <class T>
-bool requestWithResults(protocol::SmsResultListData& out, int method, const T& in) {
-    RspInfos rsp;
-    const bool sent = ServiceRequest(kServers, method).body(in).exchange(rsp);
-    if (rsp.body.empty()) return sent;
-    const bool parsed = ParseReturnData(out, rsp.body);
-    return sent && parsed;
-}
+std::string serverPath(const std::string& serverGuid) { return kServers + idSegment("/", serverGuid); }
 
 }  // namespace
 
+// The per-server results are read from any reply body, also after a failed exchange.
 bool CAddStreamMediaServer::request(protocol::SmsResultListData& out, const protocol::SmsAddInfo& in) {
-    return requestWithResults(out, kMethodSet, in);
+    return ServiceRequest(kServers, kMethodSet).body(in).fetchWhenPresent(out);
 }
 
 bool CGetStreamMediaServers::request(protocol::SmsResponseListData& out) {
@@ -34,7 +23,7 @@ bool CGetStreamMediaServers::request(protocol::SmsResponseListData& out) {
 }
 
 bool CDelStreamMediaServer::request(protocol::SmsResultListData& out, const protocol::SmsGuidList& in) {
-    return requestWithResults(out, kMethodDelete, in);
+    return ServiceRequest(kServers, kMethodDelete).body(in).fetchWhenPresent(out);
 }
 
 bool CGetSMSInfoComm::request(protocol::SmsResponseData& out, const std::string& serverGuid) {
@@ -46,9 +35,9 @@ bool CModStreamMediaServer::request(const protocol::SmsModificationReq& in, cons
 }
 
 bool CSwitchPortComm::request(protocol::SwitchPort& out, const std::string& deviceGuid, unsigned int portNo) {
-    const std::string path = "/vireo/v1/internal/deviceManagement/devices/" + encodePathSegment(deviceGuid) +
-                             "/switchPorts/" + std::to_string(portNo);
-    return ServiceRequest(path, kMethodGet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Internal, deviceGuid, noSegment("/switchPorts/", portNo)),
+                          kMethodGet)
+        .fetch(out);
 }
 
 }  // namespace svcbridge

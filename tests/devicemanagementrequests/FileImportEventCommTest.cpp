@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Application/DeviceManagement/FileImportEventComm.h"
+#include "Keel/StringUtil.h"
 #include "Req4RequestTable.h"
 
 namespace {
@@ -180,6 +181,17 @@ TEST_F(FileImportEventComm, UploadFileNameCannotBreakThePartHeaders) {
     EXPECT_EQ(headers, "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"upload\"; filename=\"" + dir +
                            "/ev'il  X-Injected: 1.csv\"\r\nContent-Type: text/csv");
     EXPECT_NE(body.find(littleEndian(1) + content), std::string::npos) << "the file itself is read";
+}
+
+TEST_F(FileImportEventComm, UploadNamesThePartAfterTheWholePathInTheLocalCodePage) {
+    const std::string path = makeFile(4, "\xE4\xBA\x8B\xE4\xBB\xB6.csv");  // two CJK characters
+    std::string uploadGuid;
+    std::string errorText;
+    EXPECT_TRUE(svcbridge::FileImportEventComm::requestUpload(nullptr, uploadGuid, path, errorText));
+    ASSERT_EQ(requests().size(), 2u);
+    ASSERT_NE(Keel::UTF8ToLocal(path), path);
+    EXPECT_EQ(requests()[0].params.body, partBody(Keel::UTF8ToLocal(path), 1, content));
+    EXPECT_EQ(requests()[1].params.body, partBody(Keel::UTF8ToLocal(path), -1, ""));
 }
 
 TEST_F(FileImportEventComm, ImportRequestsSendTheirPathMethodAndBody) {
