@@ -107,7 +107,8 @@ bool CCloudP2PDevStatusRefreshComm::request() {
 }
 
 bool CGetCloudP2PCertStandard::request(const std::string& deviceGuid, protocol::CertificationStandardData& out) {
-    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/certificationStandard"), kMethodGet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/certificationStandard"), kMethodGet)
+        .fetch(out);
 }
 
 bool CCloudP2PUserCheck::request(const std::string& deviceGuid) {

@@ -16,7 +16,8 @@ public:
     // The stream service's ports.
     static bool request(protocol::FarlinkSMSPort& out);
     // Start of live preview.
-    static bool request(const protocol::FarlinkPreview& in, protocol::SessionIDData& out, const std::string& deviceGuid);
+    static bool request(const protocol::FarlinkPreview& in, protocol::SessionIDData& out,
+                        const std::string& deviceGuid);
     // Start of two-way audio.
     static bool request(const protocol::FarlinkVoice& in, protocol::SessionIDData& out, const std::string& deviceGuid);
     // Stop of a pushed stream.

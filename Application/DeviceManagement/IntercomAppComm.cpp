@@ -13,7 +13,9 @@ const char* const kAppTask = "/vireo/v1/deviceManagement/devices/app/path";
 }  // namespace
 
 bool CIntercomControlComm::request(const protocol::IntercomControl& in, const std::string& deviceGuid) {
-    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/intercom/controls"), kMethodSet).body(in).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/intercom/controls"), kMethodSet)
+        .body(in)
+        .send();
 }
 
 bool CGetIntercomGuards::request(protocol::DeviceGuardStateListData& out) {

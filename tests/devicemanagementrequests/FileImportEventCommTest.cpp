@@ -252,7 +252,9 @@ TEST_F(FileImportEventComm, FailedRequestsHandBackTheReplysCode) {
     protocol::personnelcommon::SynchronousQuery stop;
     std::string importGuid;
     const std::function<bool(std::string&)> calls[] = {
-        [&](std::string& e) { return svcbridge::FileImportEventComm::requestImportFile(importGuid, "u", kGuid, "", e); },
+        [&](std::string& e) {
+            return svcbridge::FileImportEventComm::requestImportFile(importGuid, "u", kGuid, "", e);
+        },
         [&](std::string& e) { return svcbridge::FileImportEventComm::requestImportProgress(progress, kGuid, e); },
         [&](std::string& e) { return svcbridge::FileImportEventComm::requestStopImport(stop, kGuid, e); },
     };

@@ -66,7 +66,8 @@ TEST_F(StreamMediaServerComm, AddAndDeleteSendTheirBodies) {
 }
 
 TEST_F(StreamMediaServerComm, AddAndDeleteReadTheirResultsWhateverTheTransportSaid) {
-    const std::string results = R"({"code":"0-0","msg":"","data":{"smsResultList":[{"alias":"a","guid":"g","code":"5-1"}]}})";
+    const std::string results =
+        R"({"code":"0-0","msg":"","data":{"smsResultList":[{"alias":"a","guid":"g","code":"5-1"}]}})";
     struct Case {
         const char* label;
         bool transportOk;
