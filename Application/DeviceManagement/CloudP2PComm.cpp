@@ -1,11 +1,10 @@
 #include "Application/DeviceManagement/CloudP2PComm.h"
 
-#include <initializer_list>
 #include <vector>
 
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/CredentialCipher.h"
 #include "Application/DeviceManagement/ResourcePath.h"
-#include "Private/ConfigManager.h"
 #include "Private/Logging.h"
 
 namespace svcbridge {
@@ -17,32 +16,14 @@ const char* const kVelaConnectAccounts = "/vireo/v1/deviceManagement/VelaConnect
 const char* const kCloudP2PConfigs = "/vireo/v1/deviceManagement/cloudP2P/configs";
 constexpr int kReadTimeout = 60000;
 
-using CipherOperation = bool (CConfigManager::*)(std::vector<std::string>&, const std::vector<std::string>&,
-                                                 const std::string&);
-
-// One call of the encryption object over the fields, in order, with an empty session id; output i
-// replaces field i. False, with the fields unchanged, when the object is missing, refuses, or answers
-// with another number of texts.
-bool cipherFields(CipherOperation operation, std::initializer_list<std::string*> fields) {
-    std::vector<std::string> in;
-    in.reserve(fields.size());
-    for (const std::string* field : fields) in.push_back(*field);
-    std::vector<std::string> out;
-    CConfigManager* context = CConfigManager::instance();
-    if (context == nullptr || !(context->*operation)(out, in, std::string()) || out.size() != in.size()) return false;
-    std::size_t i = 0;
-    for (std::string* field : fields) *field = std::move(out[i++]);
-    return true;
-}
-
-bool encipher(std::initializer_list<std::string*> fields) {
-    if (cipherFields(&CConfigManager::AESEncryption, fields)) return true;
+bool encipher(const std::vector<std::string*>& fields) {
+    if (encipherFields(fields)) return true;
     SB_LOG_ERROR("AESEncryption failed!");
     return false;
 }
 
-bool decipher(std::initializer_list<std::string*> fields) {
-    if (cipherFields(&CConfigManager::AESDecryption, fields)) return true;
+bool decipher(const std::vector<std::string*>& fields) {
+    if (decipherFields(fields)) return true;
     SB_LOG_ERROR("AESDecryption failed!");
     return false;
 }
