@@ -417,8 +417,13 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         }
         if ((f.flags & kOnlyIfRead) && presentKeys.count(f.recordKey) == 0) continue;
         if ((f.flags & kSkipEmpty) && f.handler->empty(member)) continue;
-        if (filter.isIgnored(f.key)) continue;
+        // The value is built before the filter is asked, so that a converted text passes its
+        // converter (and a nested record its own converted texts) also when the key is left out.
         cJSON* item = f.handler->write(member, f);
+        if (filter.isIgnored(f.key)) {
+            cJSON_Delete(item);
+            continue;
+        }
         if (item != nullptr) cJSON_AddItemToObjectCS(object, f.key, item);
     }
     return object;
