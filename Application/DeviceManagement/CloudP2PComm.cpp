@@ -30,9 +30,9 @@ bool decipher(const std::vector<std::string*>& fields) {
 
 using Token = std::string protocol::CloudP2PAccountInfo::*;
 
-// The caller's record stays as given: the cipher texts go into a copy, which is what is sent.
-bool login(const protocol::CloudP2PAccountInfo& in, const char* path, int timeout, Token first, Token second) {
-    protocol::CloudP2PAccountInfo account = in;
+// The cipher texts replace the two tokens in the caller's record, which is what is sent; when
+// enciphering fails the record is left as given.
+bool login(protocol::CloudP2PAccountInfo& account, const char* path, int timeout, Token first, Token second) {
     if (!encipher({&(account.*first), &(account.*second)})) return false;
     SB_LOG_INFO("start of login p2p");
     const bool sent = ServiceRequest(path, kMethodSet).body(account).timeout(timeout).send();
@@ -47,12 +47,12 @@ bool readConfigs(protocol::CloudP2PConfigs& out, int method) {
 
 }  // namespace
 
-bool CCloudP2PAccountLoginComm::request(const protocol::CloudP2PAccountInfo& in) {
+bool CCloudP2PAccountLoginComm::request(protocol::CloudP2PAccountInfo& in) {
     return login(in, kCloudP2PAccounts, 900000, &protocol::CloudP2PAccountInfo::accessToken,
                  &protocol::CloudP2PAccountInfo::areaDomain);
 }
 
-bool CVelaConnectAccountLoginComm::request(const protocol::CloudP2PAccountInfo& in) {
+bool CVelaConnectAccountLoginComm::request(protocol::CloudP2PAccountInfo& in) {
     return login(in, kVelaConnectAccounts, 600000, &protocol::CloudP2PAccountInfo::userToken,
                  &protocol::CloudP2PAccountInfo::accessToken);
 }

@@ -3,9 +3,9 @@
 // reading, the cloud P2P configuration, the devices' cloud status, a device's cloud user and its
 // certification standard, and feedback for the partner app.
 //
-// Token fields travel enciphered: a login enciphers them (on its own copy of the account record) and
-// the account and configuration readers decipher them in the caller's record, each through one call
-// of the library's encryption object.
+// Token fields travel enciphered: a login enciphers them in the caller's account record, which keeps
+// the cipher texts after the call, and the account and configuration readers decipher them in the
+// caller's record, each through one call of the library's encryption object.
 #include <string>
 
 #include "JSONStruct/DeviceManagement/CloudP2P.h"
@@ -13,16 +13,18 @@
 
 namespace svcbridge {
 
-// Sends the account with "accessToken" and "areaDomain" enciphered.
+// Sends the account with "accessToken" and "areaDomain" enciphered; `in` holds the cipher texts
+// afterwards, and is left as given when enciphering fails.
 class CCloudP2PAccountLoginComm {
 public:
-    static bool request(const protocol::CloudP2PAccountInfo& in);
+    static bool request(protocol::CloudP2PAccountInfo& in);
 };
 
-// Sends the account with "userToken" and "accessToken" enciphered.
+// Sends the account with "userToken" and "accessToken" enciphered; `in` holds the cipher texts
+// afterwards, and is left as given when enciphering fails.
 class CVelaConnectAccountLoginComm {
 public:
-    static bool request(const protocol::CloudP2PAccountInfo& in);
+    static bool request(protocol::CloudP2PAccountInfo& in);
 };
 
 class CCloudP2PAccountLogoutComm {

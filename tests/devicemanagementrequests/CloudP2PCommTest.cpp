@@ -35,15 +35,20 @@ void expectSame(const protocol::CloudP2PAccountInfo& actual, const protocol::Clo
     EXPECT_EQ(actual.userToken, expected.userToken);
 }
 
+using Token = std::string protocol::CloudP2PAccountInfo::*;
+
 struct Login {
     const char* label;
-    bool (*call)(const protocol::CloudP2PAccountInfo&);
+    bool (*call)(protocol::CloudP2PAccountInfo&);
     std::vector<std::string> enciphered;  // the texts handed to the encryption object, in order
+    std::vector<Token> tokens;            // the fields they came from, which take the cipher texts
 };
 
 const Login kLogins[] = {
-    {"cloud P2P", &svcbridge::CCloudP2PAccountLoginComm::request, {"a", "d"}},
-    {"VelaConnect", &svcbridge::CVelaConnectAccountLoginComm::request, {"u", "a"}},
+    {"cloud P2P", &svcbridge::CCloudP2PAccountLoginComm::request, {"a", "d"},
+     {&protocol::CloudP2PAccountInfo::accessToken, &protocol::CloudP2PAccountInfo::areaDomain}},
+    {"VelaConnect", &svcbridge::CVelaConnectAccountLoginComm::request, {"u", "a"},
+     {&protocol::CloudP2PAccountInfo::userToken, &protocol::CloudP2PAccountInfo::accessToken}},
 };
 
 struct Reader {
@@ -92,7 +97,8 @@ protected:
 }  // namespace
 
 TEST_F(CloudP2PComm, RequestsSendTheirPathMethodTimeoutAndBody) {
-    const protocol::CloudP2PAccountInfo login = account();
+    protocol::CloudP2PAccountInfo cloudLogin = account();
+    protocol::CloudP2PAccountInfo velaLogin = account();
     protocol::CloudP2PAccountResultData accountData;
     protocol::CloudP2PConfigs configs;
     protocol::CertificationStandardData standard;
@@ -112,13 +118,13 @@ TEST_F(CloudP2PComm, RequestsSendTheirPathMethodTimeoutAndBody) {
     };
 
     runTable({
-        {"cloud P2P login", [&] { return svcbridge::CCloudP2PAccountLoginComm::request(login); }, kCloudAccounts, 1,
-         900000,
+        {"cloud P2P login", [&] { return svcbridge::CCloudP2PAccountLoginComm::request(cloudLogin); },
+         kCloudAccounts, 1, 900000,
          R"~({" CloudP2PAccountInfo":{"accessToken":"enc(a)","areaDomain":"enc(d)","tokenFileName":"f",)~"
          R"~("tokenFileContent":"c","userToken":"u"}})~",
          false},
-        {"VelaConnect login", [&] { return svcbridge::CVelaConnectAccountLoginComm::request(login); }, kVelaAccounts,
-         1, 600000,
+        {"VelaConnect login", [&] { return svcbridge::CVelaConnectAccountLoginComm::request(velaLogin); },
+         kVelaAccounts, 1, 600000,
          R"~({" CloudP2PAccountInfo":{"accessToken":"enc(a)","areaDomain":"d","tokenFileName":"f",)~"
          R"~("tokenFileContent":"c","userToken":"enc(u)"}})~",
          false},
@@ -174,17 +180,20 @@ TEST_F(CloudP2PComm, RequestsSendTheirPathMethodTimeoutAndBody) {
     });
 }
 
-TEST_F(CloudP2PComm, LoginEnciphersACopyAndLeavesTheCallersRecordAsGiven) {
+// The caller's record keeps the cipher texts that were sent, whatever the transport did.
+TEST_F(CloudP2PComm, LoginLeavesTheCipherTextsInTheCallersRecord) {
     for (const Login& l : kLogins) {
         SCOPED_TRACE(l.label);
         for (bool transportOk : {true, false}) {
             sbtest::CapturingLog log;
             encryption->encryptCalls.clear();
             encryption->sessionIds.clear();
-            const protocol::CloudP2PAccountInfo given = account();
+            protocol::CloudP2PAccountInfo given = account();
             if (!transportOk) fail();
             EXPECT_EQ(l.call(given), transportOk);
-            expectSame(given, account());
+            protocol::CloudP2PAccountInfo expected = account();
+            for (std::size_t i = 0; i < l.tokens.size(); ++i) expected.*l.tokens[i] = "enc(" + l.enciphered[i] + ")";
+            expectSame(given, expected);
             ASSERT_EQ(encryption->encryptCalls.size(), 1u);
             EXPECT_EQ(encryption->encryptCalls[0], l.enciphered);
             EXPECT_EQ(encryption->sessionIds, std::vector<std::string>{""});
@@ -223,7 +232,7 @@ TEST_F(CloudP2PComm, LoginSendsNothingWhenEncipheringFails) {
             transport->requests.clear();
             c.arrange();
             sbtest::CapturingLog log;
-            const protocol::CloudP2PAccountInfo given = account();
+            protocol::CloudP2PAccountInfo given = account();
             EXPECT_FALSE(l.call(given));
             EXPECT_TRUE(requests().empty());
             expectSame(given, account());
