@@ -71,13 +71,22 @@ void TransportTest::reply(const std::string& body, std::map<std::string, std::st
 }
 
 void TransportTest::replyData(const std::string& dataJson, const std::string& code) {
-    reply("{\"code\":\"" + code + "\",\"msg\":\"\",\"data\":" + dataJson + "}");
+    reply(envelope(dataJson, code));
 }
 
 void TransportTest::fail(Keel::Error::ErrorCode error) {
     ScriptedReply r;
     r.ok = false;
     r.error = error;
+    transport->replies.push_back(std::move(r));
+}
+
+void TransportTest::failWithBody(const std::string& body, std::map<std::string, std::string> headers) {
+    ScriptedReply r;
+    r.ok = false;
+    r.rsp.body = body;
+    r.rsp.headers = std::move(headers);
+    r.error = Keel::Error::ErrorCode(7, 9);
     transport->replies.push_back(std::move(r));
 }
 
@@ -147,6 +156,10 @@ bool sameTree(const cJSON* a, const cJSON* b, const std::string& path, std::stri
     return true;
 }
 }  // namespace
+
+std::string envelope(const std::string& dataJson, const std::string& code) {
+    return "{\"code\":\"" + code + "\",\"msg\":\"\",\"data\":" + dataJson + "}";
+}
 
 ::testing::AssertionResult JsonEquals(const std::string& actual, const std::string& expected) {
     cJSON* a = cJSON_Parse(actual.c_str());

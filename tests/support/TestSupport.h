@@ -79,6 +79,8 @@ protected:
     void replyData(const std::string& dataJson, const std::string& code = "0-0");
     // Queues a transport failure that leaves `error` as the last error.
     void fail(Keel::Error::ErrorCode error = Keel::Error::ErrorCode(7, 9));
+    // Queues a transport failure that still hands back this body (and optional headers).
+    void failWithBody(const std::string& body, std::map<std::string, std::string> headers = {});
 
     const std::vector<RecordedRequest>& requests() const { return transport->requests; }
     const RecordedRequest& last() const;
@@ -105,6 +107,9 @@ private:
     std::vector<Line> m_lines;
     int m_id = 0;
 };
+
+// The envelope {"code": code, "msg": "", "data": data}.
+std::string envelope(const std::string& dataJson, const std::string& code = "0-0");
 
 // Compares two JSON texts by parsing both: same values, same key order.
 ::testing::AssertionResult JsonEquals(const std::string& actual, const std::string& expected);
