@@ -1,13 +1,16 @@
 #include "Application/Framework/ComponentComm.h"
-#include "framework/Fw1RequestCase.h"
+#include "support/RequestTable.h"
 
+using sbtest::command;
 using sbtest::JsonEquals;
 using sbtest::readJson;
+using sbtest::reads;
+using sbtest::RequestCase;
 using sbtest::writeJson;
 
 namespace {
 
-class ComponentRequests : public fw1test::RequestTableTest {};
+class ComponentRequests : public sbtest::RequestTableTest {};
 
 TEST_F(ComponentRequests, SendAndRead) {
     protocol::ComponentRegisterInfo info;
@@ -17,19 +20,18 @@ TEST_F(ComponentRequests, SendAndRead) {
     condition.method = "alarm";
     protocol::ComponentIDListData ids;
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"register", [&] { return svcbridge::CComponentRegisterComm::request(info); },
          "/vireo/v1/internal/framework/register", 1,
-         R"({"componentRegisterInfo":{"supportUrlList":["/a","/b"],"supportMethodList":["GET"]}})", false, nullptr,
-         nullptr},
+         R"({"componentRegisterInfo":{"supportUrlList":["/a","/b"],"supportMethodList":["GET"]}})", command()},
         {"component ids", [&] { return svcbridge::CGetComponentIDComm::request(ids, condition); },
-         "/vireo/v1/internal/framework/components", 1, R"({"queryComponentCondition":{"method":"alarm"}})", true,
-         R"({"componentIDList":["c1",7,"c3"]})",
-         [&] {
+         "/vireo/v1/internal/framework/components", 1, R"({"queryComponentCondition":{"method":"alarm"}})",
+         reads(R"({"componentIDList":["c1",7,"c3"]})").check([&] {
              EXPECT_EQ(ids.componentIDList, (std::vector<std::string>{"c1", "", "c3"}));
              EXPECT_EQ(ids.presentKeys.count("componentIDList"), 1u);
-         }},
-    });
+         })},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(ComponentRequests, IdReplyWithoutListIsEmptyAndFailuresLeaveOutUntouched) {

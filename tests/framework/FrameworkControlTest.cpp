@@ -1,13 +1,16 @@
 #include "Application/Framework/FrameworkControlComm.h"
-#include "framework/Fw1RequestCase.h"
+#include "support/RequestTable.h"
 
+using sbtest::command;
 using sbtest::JsonEquals;
 using sbtest::readJson;
+using sbtest::reads;
+using sbtest::RequestCase;
 using sbtest::writeJson;
 
 namespace {
 
-class FrameworkControlRequests : public fw1test::RequestTableTest {};
+class FrameworkControlRequests : public sbtest::RequestTableTest {};
 
 TEST_F(FrameworkControlRequests, SendAndRead) {
     protocol::AlarmUI alarmUI;
@@ -31,43 +34,41 @@ TEST_F(FrameworkControlRequests, SendAndRead) {
     sizeQuery.pluginID = "p";
     protocol::AlarmCenertSizeResultData sizeResult;
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"alarm UI", [&] { return svcbridge::CAlarmCenterAlarmUI::request(alarmUI); },
          "/vireo/v1/internal/framework/alarmUI", 1,
-         R"({"alarmUI":{"maximize":true,"expandMode":"full","lockMode":""}})", false, nullptr, nullptr},
+         R"({"alarmUI":{"maximize":true,"expandMode":"full","lockMode":""}})", command()},
         {"jump", [&] { return svcbridge::CJumpUiToComm::request(jump); }, "/vireo/v1/internal/framework/jumpUiTo", 1,
-         R"({"jumpUiTo":{"mainPage":"main","subPage":"","plugin":"","param":"p"}})", false, nullptr, nullptr},
-        {"reboot", [&] { return svcbridge::CFrameworkServerReboot::request(reboot); }, "/vireo/v1/framework/reboot",
-         1, R"({"reboot":{"delaySecond":30}})", false, nullptr, nullptr},
-        {"close", [&] { return svcbridge::CFrameworkServerClose::request(); }, "/vireo/v1/framework/close", 1,
-         nullptr, false, nullptr, nullptr},
+         R"({"jumpUiTo":{"mainPage":"main","subPage":"","plugin":"","param":"p"}})", command()},
+        {"reboot", [&] { return svcbridge::CFrameworkServerReboot::request(reboot); }, "/vireo/v1/framework/reboot", 1,
+         R"({"reboot":{"delaySecond":30}})", command()},
+        {"close", [&] { return svcbridge::CFrameworkServerClose::request(); }, "/vireo/v1/framework/close", 1, "",
+         command()},
         {"language", [&] { return svcbridge::CSetServerLang::request(lang); }, "/vireo/v1/framework/serverlang", 1,
-         R"({"setserverlang":{"langType":2}})", false, nullptr, nullptr},
+         R"({"setserverlang":{"langType":2}})", command()},
         {"skin", [&] { return svcbridge::CFrameworkServerSkinInfo::request(skin); },
-         "/vireo/v1/framework/serverSkinInfo", 1, R"({"skinInfo":{"skinType":"dark"}})", false, nullptr, nullptr},
-        {"resize", [&] { return svcbridge::CFrameworkResize::request(resize); },
-         "/vireo/v1/internal/framework/resize", 1,
-         R"({"frameworkResize":{"resize":false,"frameID":"","pluginID":"plug"}})", false, nullptr, nullptr},
+         "/vireo/v1/framework/serverSkinInfo", 1, R"({"skinInfo":{"skinType":"dark"}})", command()},
+        {"resize", [&] { return svcbridge::CFrameworkResize::request(resize); }, "/vireo/v1/internal/framework/resize",
+         1, R"({"frameworkResize":{"resize":false,"frameID":"","pluginID":"plug"}})", command()},
         {"maximised", [&] { return svcbridge::CAppMaximize::request(appResult, appQuery); },
-         "/vireo/v1/internal/framework/appMaximize", 2, R"({"appIsMaximize":{"frameID":"f","pluginID":""}})", true,
-         R"({"appMaximizeResult":{"frameID":"f","pluginID":7,"maximize":1}})",
-         [&] {
+         "/vireo/v1/internal/framework/appMaximize", 2, R"({"appIsMaximize":{"frameID":"f","pluginID":""}})",
+         reads(R"({"appMaximizeResult":{"frameID":"f","pluginID":7,"maximize":1}})").check([&] {
              EXPECT_EQ(appResult.appMaximizeResult.frameID, "f");
              EXPECT_EQ(appResult.appMaximizeResult.pluginID, "");
              EXPECT_TRUE(appResult.appMaximizeResult.maximize);
-         }},
+         })},
         {"alarm centre size", [&] { return svcbridge::CAlarmCenertSize::request(sizeResult, sizeQuery); },
          "/vireo/v1/internal/framework/AlarmCenterSize", 2, R"({"alarmCenertSize":{"frameID":"","pluginID":"p"}})",
-         true, R"({"alarmCenertSizeResult":{"x":10.7,"y":-3,"height":480}})",
-         [&] {
+         reads(R"({"alarmCenertSizeResult":{"x":10.7,"y":-3,"height":480}})").check([&] {
              const protocol::AlarmCenertSizeResult& r = sizeResult.alarmCenertSizeResult;
              EXPECT_EQ(r.x, 10);
              EXPECT_EQ(r.y, -3);
              EXPECT_EQ(r.width, 0);
              EXPECT_EQ(r.height, 480);
              EXPECT_EQ(r.presentKeys, (std::unordered_set<std::string>{"x", "y", "height"}));
-         }},
-    });
+         })},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(FrameworkControlRequests, QueryReplyWithoutResultGivesDefaults) {

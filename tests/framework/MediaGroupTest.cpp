@@ -2,9 +2,9 @@
 #include <unordered_set>
 
 #include "Application/Framework/MediaGroupComm.h"
-#include "Fw2RequestTable.h"
+#include "support/RequestTable.h"
 
-using fw2test::RequestCase;
+using sbtest::RequestCase;
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST(MediaGroupRecords, ListsEmptyOnEveryReadAndFilteredListsVanish) {
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(condition), R"({"containElements":true,"additionalFieldList":[]})"));
 }
 
-class MediaGroupComm : public fw2test::RequestTableTest {};
+class MediaGroupComm : public sbtest::RequestTableTest {};
 
 TEST_F(MediaGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     protocol::QueryMediaGroupCondition groupQuery;
@@ -142,35 +142,36 @@ TEST_F(MediaGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     import.mediaElementList.push_back(clip);
 
     std::vector<RequestCase> cases = {
-        {"all groups", R"({"mediaGroupList":[{"guid":"g1"}]})",
+        {"all groups",
          [&] {
              protocol::MediaGroupListData out;
              bool ok = svcbridge::CGetAllMediaGroupsComm::request(out, groupQuery);
              EXPECT_EQ(out.mediaGroupList.at(0).guid, "g1");
              return ok;
          },
-         "/vireo/v1/framework/mediagroups", 2, groupQueryBody},
-        {"single group", R"({"guid":"g1","name":"Ads"})",
+         "/vireo/v1/framework/mediagroups", 2, groupQueryBody, R"({"mediaGroupList":[{"guid":"g1"}]})"},
+        {"single group",
          [&] {
              protocol::MediaGroup out;
              bool ok = svcbridge::CGetSingleMediaGroupComm::request(out, "g1", groupQuery);
              EXPECT_EQ(out.name, "Ads");
              return ok;
          },
-         "/vireo/v1/framework/mediagroups/g1", 2, groupQueryBody},
-        {"add group", R"({"mediaGroup":{"guid":"g2","sequence":3}})",
+         "/vireo/v1/framework/mediagroups/g1", 2, groupQueryBody, R"({"guid":"g1","name":"Ads"})"},
+        {"add group",
          [&] {
              protocol::MediaGroupAddData out;
              bool ok = svcbridge::CAddMediaGroupComm::request(out, add);
              EXPECT_EQ(out.mediaGroup.sequence, 3);
              return ok;
          },
-         "/vireo/v1/framework/mediagroups", 1, R"({"mediaGroupAdd":{"name":"Ads"}})"},
-        {"modify group", "{}", [&] { return svcbridge::CModifyMediaGroupComm::request("g1", modify); },
+         "/vireo/v1/framework/mediagroups", 1, R"({"mediaGroupAdd":{"name":"Ads"}})",
+         R"({"mediaGroup":{"guid":"g2","sequence":3}})"},
+        {"modify group", [&] { return svcbridge::CModifyMediaGroupComm::request("g1", modify); },
          "/vireo/v1/framework/mediagroups/g1", 1, R"({"mediaGroupModify":{"name":"Ads 2","insertSequence":4}})"},
-        {"delete groups", "{}", [&] { return svcbridge::CDeleteMediaGroupsComm::request(del); },
+        {"delete groups", [&] { return svcbridge::CDeleteMediaGroupsComm::request(del); },
          "/vireo/v1/framework/mediagroups", 3, R"({"mediaGroupDelete":{"mediaGroupGuidList":["g1"]}})"},
-        {"group elements", R"({"mediaElementType":2,"mediaElementList":[{"guid":"m1"}]})",
+        {"group elements",
          [&] {
              protocol::QueryMediaElementsResult out;
              bool ok = svcbridge::CGetMediaGroupMediaElementsComm::request(out, "g1", elementsQuery);
@@ -178,8 +179,9 @@ TEST_F(MediaGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
              return ok;
          },
          "/vireo/v1/framework/mediagroups/g1/mediaelements", 2,
-         R"({"queryMediaElementsCondition":{"mediaElementType":2,"additionalFieldList":[]}})"},
-        {"single element", R"({"mediaElement":{"guid":"m1","duration":12}})",
+         R"({"queryMediaElementsCondition":{"mediaElementType":2,"additionalFieldList":[]}})",
+         R"({"mediaElementType":2,"mediaElementList":[{"guid":"m1"}]})"},
+        {"single element",
          [&] {
              protocol::MediaElement out;
              bool ok = svcbridge::CGetMediaGroupSingleMediaElementComm::request(out, "g1", "m1", singleQuery);
@@ -188,12 +190,13 @@ TEST_F(MediaGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
              return ok;
          },
          "/vireo/v1/framework/mediagroups/g1/mediaelements/m1", 2,
-         R"({"querySingleMediaElementCondition":{"additionalFieldList":[]}})"},
-        {"modify element", "{}",
+         R"({"querySingleMediaElementCondition":{"additionalFieldList":[]}})",
+         R"({"mediaElement":{"guid":"m1","duration":12}})"},
+        {"modify element",
          [&] { return svcbridge::CModifyMediaGroupSingleMediaElementComm::request("g1", "m1", elementModify); },
          "/vireo/v1/framework/mediagroups/g1/mediaelements/m1", 1,
          R"({"mediaElementModify":{"name":"clip","insertSequence":0}})"},
-        {"delete elements", R"({"mediaElementDeleteResultList":[{"guid":"m1","code":"0"},{"guid":"m2"}]})",
+        {"delete elements",
          [&] {
              protocol::MediaElementDeleteResultListData out;
              bool ok = svcbridge::CDeleteMediaGroupMediaElementsComm::request(out, "g1", elementDelete);
@@ -201,8 +204,9 @@ TEST_F(MediaGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
              return ok;
          },
          "/vireo/v1/framework/mediagroups/g1/mediaelements", 3,
-         R"({"mediaElementDelete":{"mediaElementGuidList":["m1","m2"]}})"},
-        {"import", R"({"mediaGroupImportResult":{"mediaElementResultList":[{"guid":"m1","mediaName":"clip"}]}})",
+         R"({"mediaElementDelete":{"mediaElementGuidList":["m1","m2"]}})",
+         R"({"mediaElementDeleteResultList":[{"guid":"m1","code":"0"},{"guid":"m2"}]})"},
+        {"import",
          [&] {
              protocol::MediaGroupImportResultData out;
              bool ok = svcbridge::CImportToMediaGroupComm::request(out, "g1", import);
@@ -211,7 +215,8 @@ TEST_F(MediaGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
          },
          "/vireo/v1/framework/mediagroups/g1/mediaelements", 1,
          R"({"mediaGroupImport":{"guid":"g1","name":"Ads","mediaElementList":[{"guid":"m1","name":"","type":0,)"
-         R"("sequence":0,"filePath":"","fileSize":10,"duration":0}]}})"},
+         R"("sequence":0,"filePath":"","fileSize":10,"duration":0}]}})",
+         R"({"mediaGroupImportResult":{"mediaElementResultList":[{"guid":"m1","mediaName":"clip"}]}})"},
     };
     runTable(cases);
 }

@@ -1,13 +1,16 @@
 #include "Application/Framework/MessagePermissionComm.h"
-#include "framework/Fw1RequestCase.h"
+#include "support/RequestTable.h"
 
+using sbtest::command;
 using sbtest::JsonEquals;
 using sbtest::readJson;
+using sbtest::reads;
+using sbtest::RequestCase;
 using sbtest::writeJson;
 
 namespace {
 
-class MessagePermissionRequests : public fw1test::RequestTableTest {};
+class MessagePermissionRequests : public sbtest::RequestTableTest {};
 
 TEST_F(MessagePermissionRequests, SendAndRead) {
     protocol::Subscribe subscribe;
@@ -24,29 +27,28 @@ TEST_F(MessagePermissionRequests, SendAndRead) {
     protocol::PermissionCodeInfos codes;
     codes.permissionCodeList = {"old1", "old2", "old3", "old4"};
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"subscribe", [&] { return svcbridge::CMessagesComm::request(subscribe); },
-         "/vireo/v1/internal/framework/messages", 1, R"({"subscribe":{"typeList":[]}})", false, nullptr, nullptr},
+         "/vireo/v1/internal/framework/messages", 1, R"({"subscribe":{"typeList":[]}})", command()},
         {"alarm register", [&] { return svcbridge::CAlarmRegister::registerType(alarm); },
          "/vireo/v1/internal/framework/messages/alarms", 1,
-         R"({"alarmSubscribe":{"linkageType":4294967295,"alarmClass":3,"needAlarmPic":true}})", false, nullptr,
-         nullptr},
+         R"({"alarmSubscribe":{"linkageType":4294967295,"alarmClass":3,"needAlarmPic":true}})", command()},
         {"permission items", [&] { return svcbridge::CPermissionRegisterComm::request(items); },
          "/vireo/v1/internal/framework/permissions/items", 1,
          R"({"permissionItemInfos":{"permissionItemList":[{"permissionCode":"p1","describe":"first"},
              {"permissionCode":"p2"}]}})",
-         false, nullptr, nullptr},
+         command()},
         // The same record as query and answer: the body is the query as it was before the reply.
         {"permission codes", [&] { return svcbridge::CPermissionComm::requestSpecified(codes, codes); },
          "/vireo/v1/framework/permissions", 2,
-         R"({"permissionCodeInfos":{"permissionCodeList":["old1","old2","old3","old4"]}})", true,
-         R"({"permissionCodeList":["a","b","c"]})",
-         [&] {
+         R"({"permissionCodeInfos":{"permissionCodeList":["old1","old2","old3","old4"]}})",
+         reads(R"({"permissionCodeList":["a","b","c"]})").check([&] {
              EXPECT_EQ(codes.permissionCodeList, (std::vector<std::string>{"a", "b", "c"}));
              EXPECT_TRUE(codes.protocol::IInboundData::presentKeys.empty());
              codes.permissionCodeList = {"old1", "old2", "old3", "old4"};
-         }},
-    });
+         })},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(MessagePermissionRequests, CodeReplyWithoutListEmptiesAndFailureLeavesOutUntouched) {

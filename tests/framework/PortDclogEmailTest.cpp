@@ -1,13 +1,16 @@
 #include "Application/Framework/PortDclogEmailComm.h"
-#include "framework/Fw1RequestCase.h"
+#include "support/RequestTable.h"
 
+using sbtest::command;
 using sbtest::JsonEquals;
 using sbtest::readJson;
+using sbtest::reads;
+using sbtest::RequestCase;
 using sbtest::writeJson;
 
 namespace {
 
-class PortDclogEmailRequests : public fw1test::RequestTableTest {};
+class PortDclogEmailRequests : public sbtest::RequestTableTest {};
 
 TEST_F(PortDclogEmailRequests, SendAndRead) {
     protocol::ServerPortData port;
@@ -24,19 +27,20 @@ TEST_F(PortDclogEmailRequests, SendAndRead) {
         EXPECT_EQ(dclog.dclogRsp.presentKeys.count("outbuf"), 1u);
     };
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"server port", [&] { return svcbridge::CGetServerPortCommon::request(port); },
-         "/vireo/v1/framework/networks/ports", 2, nullptr, true, R"({"serverPort":{"nginxPort":8443}})",
-         [&] { EXPECT_EQ(port.serverPort.nginxPort, 8443); }},
+         "/vireo/v1/framework/networks/ports", 2, "",
+         reads(R"({"serverPort":{"nginxPort":8443}})", [&] { EXPECT_EQ(port.serverPort.nginxPort, 8443); })},
         {"dclog internal", [&] { return svcbridge::CReportDclogCommon::request(dclog, "", true); },
-         "/vireo/v1/internal/framework/dclogs", 1, dclogBody, true, dclogReply, dclogFilled},
+         "/vireo/v1/internal/framework/dclogs", 1, dclogBody, reads(dclogReply, dclogFilled)},
         {"dclog public", [&] { return svcbridge::CReportDclogCommon::request(dclog, "", false); },
-         "/vireo/v1/framework/dclogs", 1, dclogBody, true, dclogReply, dclogFilled},
+         "/vireo/v1/framework/dclogs", 1, dclogBody, reads(dclogReply, dclogFilled)},
         {"e-mail", [&] { return svcbridge::CSendEmail::request(email); }, "/vireo/v1/internal/framework/emails", 1,
          R"({"email":{"showEmailConfigEmptyTip":false,"recipientList":[],"subject":"","content":"",
              "attachmentList":[]}})",
-         false, nullptr, nullptr},
-    });
+         command()},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(PortDclogEmailRequests, DclogCarriesTheUrlAndAlwaysSyncFalse) {

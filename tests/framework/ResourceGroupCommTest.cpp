@@ -3,13 +3,13 @@
 
 #include "Application/Framework/GroupAssignmentComm.h"
 #include "Application/Framework/GroupComm.h"
-#include "Fw2RequestTable.h"
+#include "support/RequestTable.h"
 
-using fw2test::RequestCase;
+using sbtest::RequestCase;
 
 namespace {
 
-class ResourceGroupComm : public fw2test::RequestTableTest {};
+class ResourceGroupComm : public sbtest::RequestTableTest {};
 
 const char kElementData[] = R"({"element":{"guid":"e1","name":"Door 1","batteryPercentage":40}})";
 
@@ -73,7 +73,7 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
     const std::string defaultSingleQuery = R"({"querySingleElementCondition":{"additionalFieldList":[]}})";
 
     std::vector<RequestCase> cases = {
-        {"all groups", R"({"groupList":[{"guid":"g1","name":"A"},{"guid":"g2"}]})",
+        {"all groups",
          [&] {
              protocol::GroupListData out;
              bool ok = svcbridge::CGetAllGroupsComm::request(out, groupQuery);
@@ -81,8 +81,8 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              EXPECT_EQ(out.groupList.front().name, "A");
              return ok;
          },
-         "/vireo/v1/framework/groups", 2, groupQueryBody},
-        {"single group", R"({"guid":"g1","elementList":[{"guid":"e1"}]})",
+         "/vireo/v1/framework/groups", 2, groupQueryBody, R"({"groupList":[{"guid":"g1","name":"A"},{"guid":"g2"}]})"},
+        {"single group",
          [&] {
              protocol::Group out;
              bool ok = svcbridge::CGetSingleGroupComm::request(out, "g1", groupQuery);
@@ -90,8 +90,8 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              EXPECT_EQ(out.elementList.size(), 1u);
              return ok;
          },
-         "/vireo/v1/framework/groups/g1", 2, groupQueryBody},
-        {"add group", R"({"group":{"guid":"g3"},"deviceToGroupResultList":[{"deviceGuid":"d1","code":"0x0"}]})",
+         "/vireo/v1/framework/groups/g1", 2, groupQueryBody, R"({"guid":"g1","elementList":[{"guid":"e1"}]})"},
+        {"add group",
          [&] {
              protocol::GroupAddData out;
              bool ok = svcbridge::CAddGroupComm::request(out, add);
@@ -100,12 +100,13 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              return ok;
          },
          "/vireo/v1/framework/groups", 1,
-         R"({"groupAdd":{"defaultName":false,"name":"Lobby","deviceIDList":[{"deviceGuid":"d1","componentID":"acs"}]}})"},
-        {"modify group", "{}", [&] { return svcbridge::CModifyGroupComm::request("g1", modify); },
+         R"({"groupAdd":{"defaultName":false,"name":"Lobby","deviceIDList":[{"deviceGuid":"d1","componentID":"acs"}]}})",
+         R"({"group":{"guid":"g3"},"deviceToGroupResultList":[{"deviceGuid":"d1","code":"0x0"}]})"},
+        {"modify group", [&] { return svcbridge::CModifyGroupComm::request("g1", modify); },
          "/vireo/v1/framework/groups/g1", 1, R"({"groupModify":{"name":"Hall","insertSequence":2}})"},
-        {"delete groups", "{}", [&] { return svcbridge::CDeleteGroupsComm::request(del); },
-         "/vireo/v1/framework/groups", 3, R"({"groupDelete":{"groupGuidList":["g1","g2"]}})"},
-        {"group elements", R"({"elementType":5,"elementList":[{"guid":"e1"},{"guid":"e2"}]})",
+        {"delete groups", [&] { return svcbridge::CDeleteGroupsComm::request(del); }, "/vireo/v1/framework/groups", 3,
+         R"({"groupDelete":{"groupGuidList":["g1","g2"]}})"},
+        {"group elements",
          [&] {
              protocol::QueryElementsResult out;
              bool ok = svcbridge::CGetGroupElementsComm::request(out, "g1", elementsQuery);
@@ -114,8 +115,9 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              return ok;
          },
          "/vireo/v1/framework/groups/g1/elements", 2,
-         R"({"queryElementsCondition":{"elementType":5,"additionalFieldList":[]}})"},
-        {"single element", kElementData,
+         R"({"queryElementsCondition":{"elementType":5,"additionalFieldList":[]}})",
+         R"({"elementType":5,"elementList":[{"guid":"e1"},{"guid":"e2"}]})"},
+        {"single element",
          [&] {
              protocol::Element out;
              bool ok = svcbridge::CGetGroupSingleElementComm::request(out, "g1", "e1", singleQuery);
@@ -125,19 +127,20 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              return ok;
          },
          "/vireo/v1/framework/groups/g1/elements/e1", 2,
-         R"({"querySingleElementCondition":{"additionalFieldList":["extInfo"]}})"},
-        {"modify element", "{}", [&] { return svcbridge::CModifyGroupSingleElementComm::request("g1", "e1", elementModify); },
+         R"({"querySingleElementCondition":{"additionalFieldList":["extInfo"]}})", kElementData},
+        {"modify element", [&] { return svcbridge::CModifyGroupSingleElementComm::request("g1", "e1", elementModify); },
          "/vireo/v1/framework/groups/g1/elements/e1", 1,
          R"({"elementModify":{"name":"Gate","insertSequence":1,"extInfo":"{}","enableSmartRule":1}})"},
-        {"delete elements", R"({"elementDeleteResultList":[{"guid":"e1","name":"Door 1","code":"0x0"}]})",
+        {"delete elements",
          [&] {
              protocol::ElementDeleteResultListData out;
              bool ok = svcbridge::CDeleteGroupElementsComm::request(out, "g1", elementDelete);
              EXPECT_EQ(out.elementDeleteResultList.at(0).name, "Door 1");
              return ok;
          },
-         "/vireo/v1/framework/groups/g1/elements", 3, R"({"elementDelete":{"elementGuidList":["e1"]}})"},
-        {"resources to group", R"({"resourceToGroupResultList":[{"guid":"r1","elementGuid":"e7","code":"0"}]})",
+         "/vireo/v1/framework/groups/g1/elements", 3, R"({"elementDelete":{"elementGuidList":["e1"]}})",
+         R"({"elementDeleteResultList":[{"guid":"e1","name":"Door 1","code":"0x0"}]})"},
+        {"resources to group",
          [&] {
              protocol::ResourceToGroupResultListData out;
              bool ok = svcbridge::CResourceToGroupComm::request(out, "g1", toGroup);
@@ -145,8 +148,9 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              return ok;
          },
          "/vireo/v1/framework/groups/g1/elements", 1,
-         R"({"resourceToGroup":{"resourceList":[{"guid":"r1","type":7,"deviceGuid":"d1","componentID":"vms"}]}})"},
-        {"sync names", R"({"syncElementNameRspList":[{"guid":"e1","code":"0"}]})",
+         R"({"resourceToGroup":{"resourceList":[{"guid":"r1","type":7,"deviceGuid":"d1","componentID":"vms"}]}})",
+         R"({"resourceToGroupResultList":[{"guid":"r1","elementGuid":"e7","code":"0"}]})"},
+        {"sync names",
          [&] {
              protocol::SyncElementNameRspListData out;
              bool ok = svcbridge::CSyncGroupElementName::request(out, "g1", 4, {"e1", "e2"});
@@ -154,14 +158,16 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              return ok;
          },
          "/vireo/v1/framework/groups/g1/elements/names", 1,
-         R"({"syncElementNameReq":{"elementType":4,"guidList":["e1","e2"]}})"},
-        {"sync no names", "{}",
+         R"({"syncElementNameReq":{"elementType":4,"guidList":["e1","e2"]}})",
+         R"({"syncElementNameRspList":[{"guid":"e1","code":"0"}]})"},
+        {"sync no names",
          [&] {
              protocol::SyncElementNameRspListData out;
              return svcbridge::CSyncGroupElementName::request(out, "g1", 0, {});
          },
-         "/vireo/v1/framework/groups/g1/elements/names", 1, R"({"syncElementNameReq":{"elementType":0,"guidList":[]}})"},
-        {"device to group", R"({"groupImportResult":{"elementResultList":[{"guid":"e1","resourceGuid":"r1"}]}})",
+         "/vireo/v1/framework/groups/g1/elements/names", 1,
+         R"({"syncElementNameReq":{"elementType":0,"guidList":[]}})"},
+        {"device to group",
          [&] {
              protocol::GroupImportResultData out;
              bool ok = svcbridge::CDevice2GroupComm::request(out, import);
@@ -169,8 +175,9 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              return ok;
          },
          "/vireo/v1/internal/framework/groups", 1,
-         R"({"groupImport":{"guid":"g9","name":"Device 9","deviceGuid":"d9","elementList":[]}})"},
-        {"groups of a resource", R"({"groupList":[{"guid":"g1"}]})",
+         R"({"groupImport":{"guid":"g9","name":"Device 9","deviceGuid":"d9","elementList":[]}})",
+         R"({"groupImportResult":{"elementResultList":[{"guid":"e1","resourceGuid":"r1"}]}})"},
+        {"groups of a resource",
          [&] {
              protocol::GroupListData out;
              bool ok = svcbridge::CGetGroupInfo::request(out, byResource);
@@ -178,31 +185,33 @@ TEST_F(ResourceGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              return ok;
          },
          "/vireo/v1/internal/framework/groups", 2,
-         R"({"queryGroupByResourceCondition":{"resourceGuid":"r1","deviceGuid":"","componentID":"","queryAll":true}})"},
-        {"element by guid", kElementData,
+         R"({"queryGroupByResourceCondition":{"resourceGuid":"r1","deviceGuid":"","componentID":"","queryAll":true}})",
+         R"({"groupList":[{"guid":"g1"}]})"},
+        {"element by guid",
          [&] {
              protocol::Element out;
              bool ok = svcbridge::CQueryElementInfoInternal::request(out, "e1");
              EXPECT_EQ(out.guid, "e1");
              return ok;
          },
-         "/vireo/v1/internal/framework/elements/e1", 2, defaultSingleQuery},
-        {"element by group and guid", kElementData,
+         "/vireo/v1/internal/framework/elements/e1", 2, defaultSingleQuery, kElementData},
+        {"element by group and guid",
          [&] {
              protocol::Element out;
              bool ok = svcbridge::CQueryElementInfoInternal::request(out, "g1", "e1");
              EXPECT_EQ(out.name, "Door 1");
              return ok;
          },
-         "/vireo/v1/internal/framework/groups/g1/elements/e1", 2, defaultSingleQuery},
-        {"modify all elements", R"({"groupList":[{"guid":"g1"},{"guid":"g2"}]})",
+         "/vireo/v1/internal/framework/groups/g1/elements/e1", 2, defaultSingleQuery, kElementData},
+        {"modify all elements",
          [&] {
              protocol::GroupListData out;
              bool ok = svcbridge::CModifyAllGroupsComm::request(out, modifyAll);
              EXPECT_EQ(out.groupList.size(), 2u);
              return ok;
          },
-         "/vireo/v1/framework/modifyAllElements", 1, R"({"ModifyGroupCondition":{"allSmartRule":1}})"},
+         "/vireo/v1/framework/modifyAllElements", 1, R"({"ModifyGroupCondition":{"allSmartRule":1}})",
+         R"({"groupList":[{"guid":"g1"},{"guid":"g2"}]})"},
     };
     runTable(cases);
 }

@@ -1,12 +1,12 @@
 // System configuration: the reads, the write of the general settings and their records.
 #include "Application/Framework/SystemConfigComm.h"
-#include "Fw2RequestTable.h"
+#include "support/RequestTable.h"
 
-using fw2test::RequestCase;
+using sbtest::RequestCase;
 
 namespace {
 
-class SystemConfigComm : public fw2test::RequestTableTest {};
+class SystemConfigComm : public sbtest::RequestTableTest {};
 
 TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
     protocol::SystemConfigAdd settings;
@@ -15,31 +15,33 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
     settings.bUpLoadSystemData = true;
 
     std::vector<RequestCase> cases = {
-        {"config file", R"({"ConfigFilePath":{"filePath":"C:/cfg.xml"}})",
+        {"config file",
          [] {
              protocol::ConfigFilePathData out;
              bool ok = svcbridge::CGetSystemConfigFile::request(out);
              EXPECT_EQ(out.configFilePath.filePath, "C:/cfg.xml");
              return ok;
          },
-         "/vireo/v1/internal/framework/system/configFilePath", 2, ""},
-        {"save paths", R"({"FilePath":{"picture":"p","video":"v","alarmPic":"a"}})",
+         "/vireo/v1/internal/framework/system/configFilePath", 2, "",
+         R"({"ConfigFilePath":{"filePath":"C:/cfg.xml"}})"},
+        {"save paths",
          [] {
              protocol::FilePathData out;
              bool ok = svcbridge::CGetSystemSaveFilePath::request(out);
              EXPECT_EQ(out.filePath.picture + out.filePath.video + out.filePath.alarmPic, "pva");
              return ok;
          },
-         "/vireo/v1/internal/framework/system/filepath", 2, ""},
-        {"cloud region", R"({"CloudP2PRegion":{"region":3}})",
+         "/vireo/v1/internal/framework/system/filepath", 2, "",
+         R"({"FilePath":{"picture":"p","video":"v","alarmPic":"a"}})"},
+        {"cloud region",
          [] {
              protocol::CloudP2PRegionData out;
              bool ok = svcbridge::CGetSystemCloudP2PRegion::request(out);
              EXPECT_EQ(out.cloudP2PRegion.region, 3);
              return ok;
          },
-         "/vireo/v1/internal/framework/system/cloudP2PRegion", 2, ""},
-        {"general settings read", R"({"systemServerConfig":{"uLogRetentionTime":7.9,"bAutoSyncTime":true,"strSyncTime":"02:00"}})",
+         "/vireo/v1/internal/framework/system/cloudP2PRegion", 2, "", R"({"CloudP2PRegion":{"region":3}})"},
+        {"general settings read",
          [] {
              protocol::SystemServerConfigData out;
              bool ok = svcbridge::CSystemServerConfig::request(out);
@@ -49,13 +51,14 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
              EXPECT_EQ(out.systemServerConfig.cloudP2PRegion, 0);
              return ok;
          },
-         "/vireo/v1/framework/system/general/configs", 2, ""},
-        {"general settings write", "{}", [&] { return svcbridge::CSystemServerConfig::request(settings); },
+         "/vireo/v1/framework/system/general/configs", 2, "",
+         R"({"systemServerConfig":{"uLogRetentionTime":7.9,"bAutoSyncTime":true,"strSyncTime":"02:00"}})"},
+        {"general settings write", [&] { return svcbridge::CSystemServerConfig::request(settings); },
          "/vireo/v1/framework/system/general/configs", 1,
          R"({"SystemConfigAdd":{"uLogRetentionTime":30,"enumNetworkPerfor":0,"bEnablePasswordSafeTip":false,)"
          R"("bAutoSyncTime":true,"strSyncTime":"","cloudP2PRegion":0,"bEnableGDPR":false,"bEnableESD":false,)"
          R"("bUpLoadSystemData":true}})"},
-        {"date time format", R"({"DateTimeFormat":{"DateFormat":"yyyy-MM-dd","TimeFormat":"HH:mm"}})",
+        {"date time format",
          [] {
              protocol::DateTimeFormatData out;
              bool ok = svcbridge::CGetDateTimeFormat::request(out);
@@ -63,8 +66,9 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
              EXPECT_EQ(out.dateTimeFormat.TimeFormat, "HH:mm");
              return ok;
          },
-         "/vireo/v1/internal/framework/system/datetimeformat", 0, ""},
-        {"gdpr", R"({"GdprCfg":{"enableGdpr":true}})",
+         "/vireo/v1/internal/framework/system/datetimeformat", 0, "",
+         R"({"DateTimeFormat":{"DateFormat":"yyyy-MM-dd","TimeFormat":"HH:mm"}})"},
+        {"gdpr",
          [] {
              protocol::EnableGDPRData out;
              bool ok = svcbridge::CGetSystemEnableGDPR::request(out);
@@ -73,8 +77,8 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
              EXPECT_TRUE(out.gdprCfg.presentKeys.empty());
              return ok;
          },
-         "/vireo/v1/internal/framework/system/EnableGDPR", 0, ""},
-        {"export person information", R"({"ExportPersonInforCfg":{"enableExportPersonInfor":1}})",
+         "/vireo/v1/internal/framework/system/EnableGDPR", 0, "", R"({"GdprCfg":{"enableGdpr":true}})"},
+        {"export person information",
          [] {
              protocol::ExportPersonInforCfgData out;
              bool ok = svcbridge::CGetSystemEnableExportPersonInfor::request(out);
@@ -82,8 +86,9 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
              EXPECT_EQ(out.exportPersonInforCfg.presentKeys.count("enableExportPersonInfor"), 1u);
              return ok;
          },
-         "/vireo/v1/internal/framework/system/EnableExportPersonInfor", 0, ""},
-        {"esd detection", R"({"EsdDetectionCfg":{"enableEsdDetection":true}})",
+         "/vireo/v1/internal/framework/system/EnableExportPersonInfor", 0, "",
+         R"({"ExportPersonInforCfg":{"enableExportPersonInfor":1}})"},
+        {"esd detection",
          [] {
              protocol::EsdDetectionCfgData out;
              bool ok = svcbridge::CGetSystemEnableEsdDetection::request(out);
@@ -92,8 +97,9 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
              EXPECT_EQ(out.presentKeys.count("EsdDetectionCfg"), 1u);
              return ok;
          },
-         "/vireo/v1/internal/framework/system/EnableEsdDetection", 0, ""},
-        {"upload internal", R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})",
+         "/vireo/v1/internal/framework/system/EnableEsdDetection", 0, "",
+         R"({"EsdDetectionCfg":{"enableEsdDetection":true}})"},
+        {"upload internal",
          [] {
              protocol::EnableUpLoadSystemData out;
              bool ok = svcbridge::CGetSystemEnableUploadSystemData::request(out, true);
@@ -101,13 +107,15 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
              EXPECT_TRUE(out.upLoadSystemDataCfg.presentKeys.empty());
              return ok;
          },
-         "/vireo/v1/internal/framework/system/EnableUpLoadSystemData", 0, ""},
-        {"upload public", R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})",
+         "/vireo/v1/internal/framework/system/EnableUpLoadSystemData", 0, "",
+         R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})"},
+        {"upload public",
          [] {
              protocol::EnableUpLoadSystemData out;
              return svcbridge::CGetSystemEnableUploadSystemData::request(out, false);
          },
-         "/vireo/v1/framework/system/EnableUpLoadSystemData", 0, ""},
+         "/vireo/v1/framework/system/EnableUpLoadSystemData", 0, "",
+         R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})"},
     };
     runTable(cases);
 }

@@ -1,8 +1,11 @@
 #include "Application/Framework/UserComm.h"
-#include "framework/Fw1RequestCase.h"
+#include "support/RequestTable.h"
 
+using sbtest::command;
 using sbtest::JsonEquals;
 using sbtest::readJson;
+using sbtest::reads;
+using sbtest::RequestCase;
 using sbtest::writeJson;
 
 namespace {
@@ -11,7 +14,7 @@ const char* kEncryptPath = "/vireo/v1/internal/framework/encryption";
 const char* kDecryptPath = "/vireo/v1/internal/framework/decryption";
 const char* kSuperUserPath = "/vireo/V1/framework/users/issuperuser";
 
-class UserRequests : public fw1test::RequestTableTest {
+class UserRequests : public sbtest::RequestTableTest {
 protected:
     void expectCipherRequest(std::size_t index, const char* path, const char* body) {
         ASSERT_LT(index, requests().size());
@@ -43,47 +46,46 @@ TEST_F(UserRequests, SendAndRead) {
     protocol::CheckAnswerResultData checked;
     protocol::UserSafeProblemIsSetData isSet;
 
-    runTable({
-        {"all users", [&] { return svcbridge::CGetAllUserBasicInfoComm::request(users); },
-         "/vireo/v1/framework/users", 2, nullptr, true, R"({"userInfoList":[]})",
-         [&] { EXPECT_TRUE(users.userInfoList.empty()); }},
+    const std::vector<RequestCase> cases = {
+        {"all users", [&] { return svcbridge::CGetAllUserBasicInfoComm::request(users); }, "/vireo/v1/framework/users",
+         2, "", reads(R"({"userInfoList":[]})", [&] { EXPECT_TRUE(users.userInfoList.empty()); })},
         {"current user", [&] { return svcbridge::CGetCurrentUserInfoComm::request(current); },
-         "/vireo/v1/internal/framework/userInfo", 1, nullptr, true,
-         R"({"currentUserInfo":{"guid":"g","name":"n","role":"admin"}})",
-         [&] {
+         "/vireo/v1/internal/framework/userInfo", 1, "",
+         reads(R"({"currentUserInfo":{"guid":"g","name":"n","role":"admin"}})").check([&] {
              EXPECT_EQ(current.currentUserInfo.guid, "g");
              EXPECT_EQ(current.currentUserInfo.name, "n");
              EXPECT_EQ(current.currentUserInfo.role, "admin");
              EXPECT_TRUE(current.currentUserInfo.presentKeys.empty());
-         }},
+         })},
         {"super user", [&] { return svcbridge::CGetIsSuperUserComm::request(superUser, noCredentials); },
-         kSuperUserPath, 1, R"({"currentUserInfor":{"userName":"","password":""}})", true,
-         R"({"currentUserInforRsp":{"isSuperUser":1}})",
-         [&] { EXPECT_TRUE(superUser.currentUserInforRsp.isSuperUser); }},
+         kSuperUserPath, 1, R"({"currentUserInfor":{"userName":"","password":""}})",
+         reads(R"({"currentUserInforRsp":{"isSuperUser":1}})",
+               [&] { EXPECT_TRUE(superUser.currentUserInforRsp.isSuperUser); })},
         {"store safety question", [&] { return svcbridge::CFrameworkSafeProblem::request(problem); },
          "/vireo/v1/framework/safeProblem", 1,
-         R"({"safetyProblem":{"problemID":"3","answer1":"a","answer2":"","answer3":""}})", false, nullptr, nullptr},
+         R"({"safetyProblem":{"problemID":"3","answer1":"a","answer2":"","answer3":""}})", command()},
         {"stored safety question", [&] { return svcbridge::CFrameworkGetSafeProblem::request(stored); },
-         "/vireo/v1/framework/getSafeProblem", 2, nullptr, true, R"({"serverSafetyProblem":{"problemID":"7"}})",
-         [&] { EXPECT_EQ(stored.serverSafetyProblem.problemID, "7"); }},
+         "/vireo/v1/framework/getSafeProblem", 2, "",
+         reads(R"({"serverSafetyProblem":{"problemID":"7"}})",
+               [&] { EXPECT_EQ(stored.serverSafetyProblem.problemID, "7"); })},
         {"user exists", [&] { return svcbridge::CFrameworkUserISExist::request(exist, existResult); },
-         "/vireo/v1/framework/userIsExist", 2, R"({"userExist":{"name":"bob"}})", true,
-         R"({"userIsExist":{"BEXIST":true}})", [&] { EXPECT_TRUE(existResult.userIsExist.bExist); }},
+         "/vireo/v1/framework/userIsExist", 2, R"({"userExist":{"name":"bob"}})",
+         reads(R"({"userIsExist":{"BEXIST":true}})", [&] { EXPECT_TRUE(existResult.userIsExist.bExist); })},
         {"reset password", [&] { return svcbridge::CUserResetPassword::request(reset); },
          "/vireo/v1/framework/resetPassword", 1,
-         R"({"resetPassword":{"userName":"bob","password":"","checkCode":"cc"}})", false, nullptr, nullptr},
+         R"({"resetPassword":{"userName":"bob","password":"","checkCode":"cc"}})", command()},
         {"check answers", [&] { return svcbridge::CUserCheckPassword::request(answers, checked); },
          "/vireo/v1/framework/checkPassword", 2, R"({"checkAnswer":{"answer1":"","answer2":"","answer3":"z"}})",
-         true, R"({"checkAnswerResult":{"adopt":true,"checkCode":"k","falseID":"2"}})",
-         [&] {
+         reads(R"({"checkAnswerResult":{"adopt":true,"checkCode":"k","falseID":"2"}})").check([&] {
              EXPECT_TRUE(checked.checkAnswerResult.adopt);
              EXPECT_EQ(checked.checkAnswerResult.checkCode, "k");
              EXPECT_EQ(checked.checkAnswerResult.falseID, "2");
-         }},
+         })},
         {"questions set", [&] { return svcbridge::CCheckSafeProblemIsSet::request(isSet); },
-         "/vireo/v1/framework/checkUserSafeProblem", 2, nullptr, true, R"({"UserSafeProblemIsSet":{"isSet":1}})",
-         [&] { EXPECT_TRUE(isSet.userSafeProblemIsSet.isSet); }},
-    });
+         "/vireo/v1/framework/checkUserSafeProblem", 2, "",
+         reads(R"({"UserSafeProblemIsSet":{"isSet":1}})", [&] { EXPECT_TRUE(isSet.userSafeProblemIsSet.isSet); })},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(UserRequests, UserListDeciphersEachNameAndKeepsNamesItCannotDecipher) {
