@@ -1,23 +1,20 @@
 // Alarm outputs: the list of every device's outputs, one device's output, switching and state.
 #include "Application/DeviceManagement/AlarmOutputComm.h"
-#include "ResourceRequestTable.h"
+#include "support/RequestTable.h"
 
-using resreq::envelope;
-using resreq::Sent;
+using sbtest::envelope;
+using sbtest::RequestCase;
 using svcbridge::CAlarmoutputComm;
 
 namespace {
 const std::string kPub = "/vireo/v1/deviceManagement/devices/";
 }
 
-class AlarmOutputComm : public resreq::ResourceRequestTest {};
+class AlarmOutputComm : public sbtest::RequestTableTest {};
 
 TEST_F(AlarmOutputComm, RequestTable) {
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"all devices",
-         envelope(R"({"alarmOutputInfo":{"alarmOutputParamList":[
-             {"id":1,"guid":"o1","name":"siren","state":1,"deviceGuid":"d1","deviceIp":"10.0.0.1"},
-             {"id":2,"guid":"o2"}]}})"),
          [] {
              protocol::AlarmOutputInfoData out;
              bool ok = CAlarmoutputComm::requestAllDeviceAlarmoutput(out);
@@ -31,8 +28,10 @@ TEST_F(AlarmOutputComm, RequestTable) {
              }
              return ok;
          },
-         Sent{kPub + "alarmOutputs"}},
-        {"one device: data is the output itself", envelope(R"({"guid":"o3","name":"lamp","state":1})"),
+         kPub + "alarmOutputs", 2, "", envelope(R"({"alarmOutputInfo":{"alarmOutputParamList":[
+             {"id":1,"guid":"o1","name":"siren","state":1,"deviceGuid":"d1","deviceIp":"10.0.0.1"},
+             {"id":2,"guid":"o2"}]}})")},
+        {"one device: data is the output itself",
          [] {
              protocol::AlarmOutputParam out;
              out.id = 9;
@@ -47,29 +46,30 @@ TEST_F(AlarmOutputComm, RequestTable) {
              EXPECT_EQ(out.deviceIp, "");
              return ok;
          },
-         Sent{kPub + "d1/alarmOutputs"}},
-        {"control, even when the service reports an error", envelope("{}", "1-500"),
+         kPub + "d1/alarmOutputs", 2, "", envelope(R"({"guid":"o3","name":"lamp","state":1})")},
+        {"control, even when the service reports an error",
          [] {
              protocol::AlarmOutputControl control;
              control.enable = true;
              control.alarmOutPort = 2;
              return CAlarmoutputComm::requestControl("d1", "o1", control);
          },
-         Sent{kPub + "d1/alarmOutputs/o1/controls", 1,
-              R"({"alarmOutputControl":{"enable":true,"alarmOutPort":2}})"}},
-        {"control reads no reply", "not json",
+         kPub + "d1/alarmOutputs/o1/controls", 1, R"({"alarmOutputControl":{"enable":true,"alarmOutPort":2}})",
+         envelope("{}", "1-500")},
+        {"control reads no reply",
          [] { return CAlarmoutputComm::requestControl("d1", "o1", protocol::AlarmOutputControl()); },
-         Sent{kPub + "d1/alarmOutputs/o1/controls", 1,
-              R"({"alarmOutputControl":{"enable":false,"alarmOutPort":0}})"}},
-        {"status", envelope(R"({"alarmOutputStatusRsp":{"status":"on"}})"),
+         kPub + "d1/alarmOutputs/o1/controls", 1, R"({"alarmOutputControl":{"enable":false,"alarmOutPort":0}})",
+         "not json"},
+        {"status",
          [] {
              protocol::AlarmOutputStatusRspData out;
              bool ok = CAlarmoutputComm::requestStatus(out, "d1", "o1");
              EXPECT_EQ(out.alarmOutputStatusRsp.status, "on");
              return ok;
          },
-         Sent{kPub + "d1/alarmOutputs/o1/status"}},
-    });
+         kPub + "d1/alarmOutputs/o1/status", 2, "", envelope(R"({"alarmOutputStatusRsp":{"status":"on"}})")},
+    };
+    runTable(cases, sbtest::kWholeReply);
 }
 
 TEST_F(AlarmOutputComm, FailuresOfTheReaders) {
@@ -103,7 +103,7 @@ TEST_F(AlarmOutputComm, NothingIsSentBeforeTheLibraryIsInitialised) {
     protocol::AlarmOutputInfoData all;
     protocol::AlarmOutputParam one;
     protocol::AlarmOutputStatusRspData status;
-    expectNothingSentWhenUninitialised({
+    expectNothingSentWithoutLibrary({
         [&] { return CAlarmoutputComm::requestAllDeviceAlarmoutput(all); },
         [&] { return CAlarmoutputComm::requestSingleDeviceAlarmoutput(one, "d"); },
         [&] { return CAlarmoutputComm::requestControl("d", "o", protocol::AlarmOutputControl()); },

@@ -1,11 +1,12 @@
 // Analysis tasks: reads of tasks, rules and analysed channels, and the two one-key setters.
 #include "Application/DeviceManagement/AnalysisTaskComm.h"
-#include "DoorZoneRequestTable.h"
+#include "support/RequestTable.h"
 
-using doorzonetest::kDevice;
-using doorzonetest::kInternal;
-using doorzonetest::kPublic;
-using doorzonetest::RequestCase;
+using sbtest::RequestCase;
+
+constexpr const char* kPublic = "/vireo/v1/deviceManagement/devices/";
+constexpr const char* kInternal = "/vireo/v1/internal/deviceManagement/devices/";
+constexpr const char* kDevice = "7c9e6679-7425-40de-944b-e07fc1f90ae7";  // sent unchanged
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string internal(const std::string& suffix) {
     return kInternal + std::string(kDevice) + "/tasks/" + kTask + suffix;
 }
 
-class AnalysisTaskComm : public doorzonetest::RequestTableTest {};
+class AnalysisTaskComm : public sbtest::RequestTableTest {};
 
 TEST_F(AnalysisTaskComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     protocol::TaskQueryReq taskQuery;
@@ -32,7 +33,7 @@ TEST_F(AnalysisTaskComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) 
     };
 
     std::vector<RequestCase> cases = {
-        {"task", R"({"taskInfo":{"guid":"t","name":"Count","relateChannelNo":4}})",
+        {"task",
          [] {
              protocol::TaskInfoData out;
              bool ok = svcbridge::CGetTaskInfoComm::request(out, kDevice, kTask);
@@ -40,8 +41,8 @@ TEST_F(AnalysisTaskComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) 
              EXPECT_EQ(out.taskInfo.relateChannelNo, 4);
              return ok;
          },
-         pub(""), 2, ""},
-        {"task with device", R"({"taskAndDeviceInfoRsp":{"task":{"ID":"9","channelNo":2},"deviceResponse":{"alias":"NVR"}}})",
+         pub(""), 2, "", R"({"taskInfo":{"guid":"t","name":"Count","relateChannelNo":4}})"},
+        {"task with device",
          [&] {
              protocol::TaskAndDeviceInfoRspData out;
              bool ok = svcbridge::CGetTaskInfoAndDevComm::request(out, taskQuery, kDevice, kTask);
@@ -49,50 +50,51 @@ TEST_F(AnalysisTaskComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) 
              EXPECT_EQ(out.taskAndDeviceInfoRsp.deviceResponse.alias, "NVR");
              return ok;
          },
-         internal(""), 2, R"({"taskQueryReq":{"needDeviceResponse":true}})"},
-        {"rule", R"({"ruleInfo":{"guid":"r","name":"Line","eventType":"cross"}})",
+         internal(""), 2, R"({"taskQueryReq":{"needDeviceResponse":true}})",
+         R"({"taskAndDeviceInfoRsp":{"task":{"ID":"9","channelNo":2},"deviceResponse":{"alias":"NVR"}}})"},
+        {"rule",
          [] {
              protocol::TaskRuleInfoData out;
              bool ok = svcbridge::CGetRuleInfoComm::request(out, kDevice, kTask, "rule-3");
              EXPECT_EQ(out.ruleInfo.eventType, "cross");
              return ok;
          },
-         pub("/rules/rule-3"), 2, ""},
-        {"analysed channel by GUID", channelData,
+         pub("/rules/rule-3"), 2, "", R"({"ruleInfo":{"guid":"r","name":"Line","eventType":"cross"}})"},
+        {"analysed channel by GUID",
          [&] {
              protocol::TaskChannelInfo out;
              bool ok = svcbridge::CGetAnalyzeChannelInfoComm::request(out, kDevice, kTask, std::string("ch-1"));
              channelFilled(out);
              return ok;
          },
-         pub("/analyzeChannels/ch-1"), 2, ""},
-        {"analysed channel with an empty GUID", "{}",
+         pub("/analyzeChannels/ch-1"), 2, "", channelData},
+        {"analysed channel with an empty GUID",
          [] {
              protocol::TaskChannelInfo out;
              return svcbridge::CGetAnalyzeChannelInfoComm::request(out, kDevice, kTask, std::string());
          },
          pub("/analyzeChannels/"), 2, ""},
-        {"analysed channels by query", channelData,
+        {"analysed channels by query",
          [&] {
              protocol::TaskChannelInfo out;
              bool ok = svcbridge::CGetAnalyzeChannelInfoComm::request(out, kDevice, kTask, channelQuery);
              channelFilled(out);
              return ok;
          },
-         pub("/analyzeChannels"), 2, R"({"analyzeChannelQueryReq":{"subObjectID":"sub-7"}})"},
-        {"analysed channels by query, internal", channelData,
+         pub("/analyzeChannels"), 2, R"({"analyzeChannelQueryReq":{"subObjectID":"sub-7"}})", channelData},
+        {"analysed channels by query, internal",
          [&] {
              protocol::TaskChannelInfo out;
              bool ok = svcbridge::CGetAnalyzeChannelInfoComm::requestInternal(out, kDevice, kTask, channelQuery);
              channelFilled(out);
              return ok;
          },
-         internal("/analyzeChannels"), 2, R"({"analyzeChannelQueryReq":{"subObjectID":"sub-7"}})"},
-        {"related server", "{}", [] { return svcbridge::CSetTaskInfoComm::setRelatedServers("10.0.0.5", kDevice, kTask); },
+         internal("/analyzeChannels"), 2, R"({"analyzeChannelQueryReq":{"subObjectID":"sub-7"}})", channelData},
+        {"related server", [] { return svcbridge::CSetTaskInfoComm::setRelatedServers("10.0.0.5", kDevice, kTask); },
          pub(""), 1, R"({"taskInfoRequery":{"relatedServer":"10.0.0.5"}})"},
-        {"empty related server", "{}", [] { return svcbridge::CSetTaskInfoComm::setRelatedServers("", kDevice, kTask); },
+        {"empty related server", [] { return svcbridge::CSetTaskInfoComm::setRelatedServers("", kDevice, kTask); },
          pub(""), 1, R"({"taskInfoRequery":{"relatedServer":""}})"},
-        {"related channel number", "{}", [] { return svcbridge::CSetTaskInfoComm::setRelatedChannelNo(-3, kDevice, kTask); },
+        {"related channel number", [] { return svcbridge::CSetTaskInfoComm::setRelatedChannelNo(-3, kDevice, kTask); },
          pub(""), 1, R"({"taskInfoRequery":{"relateChannelNo":-3}})"},
     };
     runTable(cases);

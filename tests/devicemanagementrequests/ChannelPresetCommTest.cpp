@@ -1,9 +1,10 @@
 // Channel presets and the device-SDK pass-through.
 #include "Application/DeviceManagement/ChannelPresetComm.h"
-#include "ResourceRequestTable.h"
+#include "support/RequestTable.h"
 
-using resreq::envelope;
-using resreq::Sent;
+using sbtest::envelope;
+using sbtest::Expect;
+using sbtest::RequestCase;
 using svcbridge::CChannelPresetComm;
 using svcbridge::CChannelSdkPassThroughComm;
 
@@ -11,11 +12,11 @@ namespace {
 const std::string kPresets = "/vireo/v1/deviceManagement/devices/d1/channels/c1/presets";
 }
 
-class ChannelPresetComm : public resreq::ResourceRequestTest {};
+class ChannelPresetComm : public sbtest::RequestTableTest {};
 
 TEST_F(ChannelPresetComm, RequestTable) {
-    runTable({
-        {"list", envelope(R"({"presetInfoList":[{"guid":"p1","name":"door","no":1,"cloudP2PNo":4},{"guid":"p2"}]})"),
+    const std::vector<RequestCase> cases = {
+        {"list",
          [] {
              protocol::PresetInfoListData out;
              bool ok = CChannelPresetComm::getAllPresetInfo(out, "d1", "c1");
@@ -26,8 +27,9 @@ TEST_F(ChannelPresetComm, RequestTable) {
              }
              return ok;
          },
-         Sent{kPresets}},
-        {"save: the new GUID whatever the code says", envelope(R"({"guid":"p1","code":"1-9"})"),
+         kPresets, 2, "",
+         envelope(R"({"presetInfoList":[{"guid":"p1","name":"door","no":1,"cloudP2PNo":4},{"guid":"p2"}]})")},
+        {"save: the new GUID whatever the code says",
          [] {
              protocol::PresetInfo preset;
              preset.name_ = "gate";
@@ -38,8 +40,9 @@ TEST_F(ChannelPresetComm, RequestTable) {
              EXPECT_EQ(preset.guid, "");  // the caller's preset is not changed
              return ok;
          },
-         Sent{kPresets, 1, R"({"presetInfo":{"guid":"","name":"gate","no":3,"cloudP2PNo":0}})"}},
-        {"save: no guid in the reply gives an empty GUID", envelope("{}"),
+         kPresets, 1, R"({"presetInfo":{"guid":"","name":"gate","no":3,"cloudP2PNo":0}})",
+         envelope(R"({"guid":"p1","code":"1-9"})")},
+        {"save: no guid in the reply gives an empty GUID",
          [] {
              protocol::PresetInfo preset;
              preset.mode = 1;
@@ -49,25 +52,20 @@ TEST_F(ChannelPresetComm, RequestTable) {
              EXPECT_EQ(guid, "");
              return ok;
          },
-         Sent{kPresets, 1, R"({"presetInfo":{"no":0}})"}},
-        {"delete: one result, even an error", envelope(R"({"presetResultList":[{"guid":"p1","code":"2-3"}]})"),
-         [] { return CChannelPresetComm::deletePreset("p1", "d1", "c1"); },
-         Sent{kPresets, 3, R"({"presetList":{"guidList":["p1"]}})"}},
-        {"delete: an empty result list fails", envelope(R"({"presetResultList":[]})"),
-         [] { return CChannelPresetComm::deletePreset("p1", "d1", "c1"); },
-         Sent{kPresets, 3, R"({"presetList":{"guidList":["p1"]}})"}, false},
-        {"rename", envelope("{}", "1-1"),
-         [] { return CChannelPresetComm::updatePresetName("", "d1", "c1", "p1"); },
-         Sent{kPresets + "/p1", 1, R"({"presetInfo":{"name":""}})"}},
-        {"cloud P2P number", "",
-         [] { return CChannelPresetComm::updateCloudP2PPresetNo(0, "d1", "c1", "p1"); },
-         Sent{kPresets + "/p1", 1, R"({"presetInfo":{"cloudP2PNo":0}})"}},
-        {"cloud P2P number, negative", "",
-         [] { return CChannelPresetComm::updateCloudP2PPresetNo(-7, "d1", "c1", "p1"); },
-         Sent{kPresets + "/p1", 1, R"({"presetInfo":{"cloudP2PNo":-7}})"}},
+         kPresets, 1, R"({"presetInfo":{"no":0}})", envelope("{}")},
+        {"delete: one result, even an error", [] { return CChannelPresetComm::deletePreset("p1", "d1", "c1"); },
+         kPresets, 3, R"({"presetList":{"guidList":["p1"]}})",
+         envelope(R"({"presetResultList":[{"guid":"p1","code":"2-3"}]})")},
+        {"delete: an empty result list fails", [] { return CChannelPresetComm::deletePreset("p1", "d1", "c1"); },
+         kPresets, 3, R"({"presetList":{"guidList":["p1"]}})",
+         Expect(envelope(R"({"presetResultList":[]})")).returns(false)},
+        {"rename", [] { return CChannelPresetComm::updatePresetName("", "d1", "c1", "p1"); }, kPresets + "/p1", 1,
+         R"({"presetInfo":{"name":""}})", envelope("{}", "1-1")},
+        {"cloud P2P number", [] { return CChannelPresetComm::updateCloudP2PPresetNo(0, "d1", "c1", "p1"); },
+         kPresets + "/p1", 1, R"({"presetInfo":{"cloudP2PNo":0}})", ""},
+        {"cloud P2P number, negative", [] { return CChannelPresetComm::updateCloudP2PPresetNo(-7, "d1", "c1", "p1"); },
+         kPresets + "/p1", 1, R"({"presetInfo":{"cloudP2PNo":-7}})", ""},
         {"SDK pass-through",
-         envelope(R"({"tundraPassThroughRsp":{"outBuffer":"{\"x\":1}","outBufferEncoding":"json",
-                      "statusBuffer":"s","statusBufferEncoding":"raw"}})"),
          [] {
              protocol::TundraPassThroughReq in;
              in.func = "NET_GET_CFG";
@@ -85,11 +83,14 @@ TEST_F(ChannelPresetComm, RequestTable) {
              EXPECT_EQ(out.tundraPassThroughRsp.statusBufferEncoding, "raw");
              return ok;
          },
-         Sent{"/vireo/v1/deviceManagement/devices/d1/tundraPassThrough", 2,
-              R"({"tundraPassThroughReq":{"func":"NET_GET_CFG","command":1024,"resourceNo":1,"count":1,
+         "/vireo/v1/deviceManagement/devices/d1/tundraPassThrough", 2,
+         R"({"tundraPassThroughReq":{"func":"NET_GET_CFG","command":1024,"resourceNo":1,"count":1,
                   "outBufferLen":512,"condBuffer":"AQID","condBufferEncoding":"vura64","inBuffer":"",
-                  "inBufferEncoding":""}})"}},
-    });
+                  "inBufferEncoding":""}})",
+         envelope(R"({"tundraPassThroughRsp":{"outBuffer":"{\"x\":1}","outBufferEncoding":"json",
+                      "statusBuffer":"s","statusBufferEncoding":"raw"}})")},
+    };
+    runTable(cases, sbtest::kWholeReply);
 }
 
 TEST_F(ChannelPresetComm, FailuresLeaveTheOutputsAlone) {
@@ -144,7 +145,7 @@ TEST_F(ChannelPresetComm, NothingIsSentBeforeTheLibraryIsInitialised) {
     std::string guid;
     protocol::TundraPassThroughReq in;
     protocol::TundraPassThroughRspData sdk;
-    expectNothingSentWhenUninitialised({
+    expectNothingSentWithoutLibrary({
         [&] { return CChannelPresetComm::getAllPresetInfo(list, "d", "c"); },
         [&] { return CChannelPresetComm::savePreset(guid, preset, "d", "c"); },
         [&] { return CChannelPresetComm::deletePreset("p", "d", "c"); },

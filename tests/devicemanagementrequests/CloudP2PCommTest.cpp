@@ -1,7 +1,11 @@
 #include <functional>
 
 #include "Application/DeviceManagement/CloudP2PComm.h"
-#include "Req4RequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::command;
+using sbtest::reads;
+using sbtest::RequestCase;
 
 namespace {
 
@@ -86,10 +90,10 @@ const Reader kReaders[] = {
      {"enc(k)", "enc(s)", "enc(p)"}, kEncipheredConfigs},
 };
 
-class CloudP2PComm : public req4test::RequestTableTest {
+class CloudP2PComm : public sbtest::RequestTableTest {
 protected:
     void SetUp() override {
-        req4test::RequestTableTest::SetUp();
+        sbtest::RequestTableTest::SetUp();
         useScriptedEncryption();
     }
 };
@@ -117,24 +121,23 @@ TEST_F(CloudP2PComm, RequestsSendTheirPathMethodTimeoutAndBody) {
         configs = protocol::CloudP2PConfigs();
     };
 
-    runTable({
-        {"cloud P2P login", [&] { return svcbridge::CCloudP2PAccountLoginComm::request(cloudLogin); },
-         kCloudAccounts, 1, 900000,
+    const std::vector<RequestCase> cases = {
+        {"cloud P2P login", [&] { return svcbridge::CCloudP2PAccountLoginComm::request(cloudLogin); }, kCloudAccounts,
+         1,
          R"~({" CloudP2PAccountInfo":{"accessToken":"enc(a)","areaDomain":"enc(d)","tokenFileName":"f",)~"
          R"~("tokenFileContent":"c","userToken":"u"}})~",
-         false},
+         command().timeout(900000)},
         {"VelaConnect login", [&] { return svcbridge::CVelaConnectAccountLoginComm::request(velaLogin); },
-         kVelaAccounts, 1, 600000,
+         kVelaAccounts, 1,
          R"~({" CloudP2PAccountInfo":{"accessToken":"enc(a)","areaDomain":"d","tokenFileName":"f",)~"
          R"~("tokenFileContent":"c","userToken":"enc(u)"}})~",
-         false},
-        {"cloud P2P logout", [] { return svcbridge::CCloudP2PAccountLogoutComm::request(); }, kCloudAccounts, 3, 60000,
-         "", false},
-        {"VelaConnect logout", [] { return svcbridge::CVelaConnectAccountLogoutComm::request(); }, kVelaAccounts, 3,
-         60000, "", false},
-        {"cloud P2P account", [&] { return svcbridge::CGetCloudP2PAccountComm::request(accountData); },
-         kCloudAccounts, 2, 60000, "", true, kEncipheredAccount,
-         [&] {
+         command().timeout(600000)},
+        {"cloud P2P logout", [] { return svcbridge::CCloudP2PAccountLogoutComm::request(); }, kCloudAccounts, 3, "",
+         command().timeout(60000)},
+        {"VelaConnect logout", [] { return svcbridge::CVelaConnectAccountLogoutComm::request(); }, kVelaAccounts, 3, "",
+         command().timeout(60000)},
+        {"cloud P2P account", [&] { return svcbridge::CGetCloudP2PAccountComm::request(accountData); }, kCloudAccounts,
+         2, "", reads(kEncipheredAccount).timeout(60000).check([&] {
              const protocol::CloudP2PAccountResult& a = accountData.cloudP2PAccountResult;
              EXPECT_EQ(a.name, "n");
              EXPECT_EQ(a.accessToken, "t");
@@ -142,42 +145,41 @@ TEST_F(CloudP2PComm, RequestsSendTheirPathMethodTimeoutAndBody) {
              EXPECT_EQ(a.userToken, "enc(u)");
              EXPECT_TRUE(a.online);
              accountData = protocol::CloudP2PAccountResultData();
-         }},
+         })},
         {"VelaConnect account", [&] { return svcbridge::CGetVelaConnectAccountComm::request(accountData); },
-         kVelaAccounts, 2, 60000, "", true, kEncipheredAccount,
-         [&] {
+         kVelaAccounts, 2, "", reads(kEncipheredAccount).timeout(60000).check([&] {
              const protocol::CloudP2PAccountResult& a = accountData.cloudP2PAccountResult;
              EXPECT_EQ(a.name, "n");
              EXPECT_EQ(a.userToken, "u");
              EXPECT_EQ(a.accessToken, "t");
              EXPECT_EQ(a.areaDomain, "enc(d)");
              accountData = protocol::CloudP2PAccountResultData();
-         }},
-        {"configs (get)", [&] { return svcbridge::CCloudP2PConfigComm::request(configs); }, kConfigs, 2, 60000, "",
-         true, kEncipheredConfigs, configsRead},
-        {"configs (code 0)", [&] { return svcbridge::CGetCloudP2PConfig::request(configs); }, kConfigs, 0, 60000, "",
-         true, kEncipheredConfigs, configsRead},
-        {"configs (VelaLink)", [&] { return svcbridge::CGetVelaLinkConfig::request(configs); }, kConfigs, 1, 60000,
-         "", true, kEncipheredConfigs, configsRead},
+         })},
+        {"configs (get)", [&] { return svcbridge::CCloudP2PConfigComm::request(configs); }, kConfigs, 2, "",
+         reads(kEncipheredConfigs, configsRead).timeout(60000)},
+        {"configs (code 0)", [&] { return svcbridge::CGetCloudP2PConfig::request(configs); }, kConfigs, 0, "",
+         reads(kEncipheredConfigs, configsRead).timeout(60000)},
+        {"configs (VelaLink)", [&] { return svcbridge::CGetVelaLinkConfig::request(configs); }, kConfigs, 1, "",
+         reads(kEncipheredConfigs, configsRead).timeout(60000)},
         {"cloud status refresh", [] { return svcbridge::CCloudP2PDevStatusRefreshComm::request(); },
-         "/vireo/v1/deviceManagement/cloudP2P/devStatus", 1, 600000, "", false},
+         "/vireo/v1/deviceManagement/cloudP2P/devStatus", 1, "", command().timeout(600000)},
         {"certification standard", [&] { return svcbridge::CGetCloudP2PCertStandard::request(kGuid, standard); },
-         "/vireo/v1/deviceManagement/devices/" + kGuid + "/certificationStandard", 2, 15000, "", true,
-         R"~({"certificationStandard":{"standard":"GB"}})~",
-         [&] { EXPECT_EQ(standard.certificationStandard.standard, "GB"); }},
+         "/vireo/v1/deviceManagement/devices/" + kGuid + "/certificationStandard", 2, "",
+         reads(R"~({"certificationStandard":{"standard":"GB"}})~",
+               [&] { EXPECT_EQ(standard.certificationStandard.standard, "GB"); })},
         {"cloud user check", [] { return svcbridge::CCloudP2PUserCheck::request(kGuid); },
-         "/vireo/v1/deviceManagement/devices/" + kGuid + "/userCheck", 1, 15000, "", false},
+         "/vireo/v1/deviceManagement/devices/" + kGuid + "/userCheck", 1, "", command()},
         {"partner feedback", [&] { return svcbridge::CTPXFeedbackInfoComm::request(feedback, feedbackAnswer); },
-         "/vireo/v1/deviceManagement/TPX/Feedback", 1, 900000,
+         "/vireo/v1/deviceManagement/TPX/Feedback", 1,
          R"~({"TPXFeedbackInfo":{"Title":"t","ClientVersion":"","QuestionType":"","QuestionDes":"",)~"
          R"~("AttachmentInfoList":[{"FilePath":"/tmp/a.log","FileSuffix":"","FileSize":0}],"DevInfo":"",)~"
          R"~("EmailAddr":""}})~",
-         true, R"~({"ErrorCode":3,"ErrorMsg":"busy"})~",
-         [&] {
+         reads(R"~({"ErrorCode":3,"ErrorMsg":"busy"})~").timeout(900000).check([&] {
              EXPECT_EQ(feedbackAnswer.ErrorCode, 3);
              EXPECT_EQ(feedbackAnswer.ErrorMsg, "busy");
-         }},
-    });
+         })},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 // The caller's record keeps the cipher texts that were sent, whatever the transport did.

@@ -1,17 +1,22 @@
 // Capabilities, certificate check, password-only devices, permissions, automatic refresh and the raw
 // downloads of device content.
 #include "Application/DeviceManagement/DeviceCapabilityComm.h"
-#include "DeviceCommRequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::command;
+using sbtest::reads;
+using sbtest::RequestCase;
 
 namespace {
 
-using devcommtest::kGuid;
+// A GUID of the usual form: it travels in paths unchanged.
+constexpr const char* kGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 const std::string kDevice = std::string("/vireo/v1/deviceManagement/devices/") + kGuid;
 const std::string kInternalDevice = std::string("/vireo/v1/internal/deviceManagement/devices/") + kGuid;
 const char kChannel[] = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 
-class DeviceCapabilityComm : public devcommtest::RequestTableTest {};
+class DeviceCapabilityComm : public sbtest::RequestTableTest {};
 
 TEST_F(DeviceCapabilityComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
     protocol::CapabilitiesQueryCondition condition;
@@ -48,54 +53,57 @@ TEST_F(DeviceCapabilityComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
         permitted = protocol::DevicePermissionDataReturn();
     };
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"CDeviceCapabilitiesComm", [&] { return svcbridge::CDeviceCapabilitiesComm::request(caps, kGuid, condition); },
-         kDevice + "/capabilities", 2, 15000, conditionBody, true, capsData, checkCaps},
+         kDevice + "/capabilities", 2, conditionBody, reads(capsData, checkCaps)},
         {"CDeviceCapabilitiesInnerComm",
          [&] { return svcbridge::CDeviceCapabilitiesInnerComm::request(caps, kGuid, condition); },
-         kInternalDevice + "/capabilities", 2, 15000, conditionBody, true, capsData, checkCaps},
+         kInternalDevice + "/capabilities", 2, conditionBody, reads(capsData, checkCaps)},
         {"CGetCloudP2PCapabilitiesComm",
          [&] { return svcbridge::CGetCloudP2PCapabilitiesComm::request(p2p, kGuid, kChannel); },
-         kDevice + "/channels/" + kChannel + "/capabilities/cloudP2P", 2, 15000, "", true,
-         R"J({"cloudP2PCapabilities":{"supportPTZ":1}})J", [&] { EXPECT_EQ(p2p.cloudP2PCapabilities.supportPTZ, 1); }},
+         kDevice + "/channels/" + kChannel + "/capabilities/cloudP2P", 2, "",
+         reads(R"J({"cloudP2PCapabilities":{"supportPTZ":1}})J",
+               [&] { EXPECT_EQ(p2p.cloudP2PCapabilities.supportPTZ, 1); })},
         {"CDeviceCertVerificationComm get", [&] { return svcbridge::CDeviceCertVerificationComm::get(certResult); },
-         "/vireo/v1/deviceManagement/certVerification", 2, 15000, "", true,
-         R"J({"certVerificationResult":{"deviceCert":1}})J",
-         [&] { EXPECT_TRUE(certResult.certVerificationResult.deviceCert); }},
+         "/vireo/v1/deviceManagement/certVerification", 2, "",
+         reads(R"J({"certVerificationResult":{"deviceCert":1}})J",
+               [&] { EXPECT_TRUE(certResult.certVerificationResult.deviceCert); })},
         {"CDeviceCertVerificationComm set", [&] { return svcbridge::CDeviceCertVerificationComm::set(cert); },
-         "/vireo/v1/deviceManagement/certVerification", 1, 15000, R"J({"certVerificationReq":{"deviceCert":true}})J",
-         false, ""},
+         "/vireo/v1/deviceManagement/certVerification", 1, R"J({"certVerificationReq":{"deviceCert":true}})J",
+         command()},
         {"CDevicePurePwdVerityComm", [&] { return svcbridge::CDevicePurePwdVerityComm::request(purePwd); },
-         "/vireo/v1/internal/deviceManagement/purePwdVerityEnableDevices", 2, 15000, "", true,
-         R"J({"purePwdVerityEnableDeviceRsp":{"purePwdDeviceList":[{"DeviceName":"door","DeviceIP":"10.0.0.9"}]}})J",
-         [&] {
-             ASSERT_EQ(purePwd.purePwdVerityEnableDeviceRsp.purePwdDeviceList.size(), 1u);
-             EXPECT_EQ(purePwd.purePwdVerityEnableDeviceRsp.purePwdDeviceList[0].DeviceIP, "10.0.0.9");
-         }},
+         "/vireo/v1/internal/deviceManagement/purePwdVerityEnableDevices", 2, "",
+         reads(R"J({"purePwdVerityEnableDeviceRsp":{"purePwdDeviceList":)J"
+               R"J([{"DeviceName":"door","DeviceIP":"10.0.0.9"}]}})J")
+             .check([&] {
+                 ASSERT_EQ(purePwd.purePwdVerityEnableDeviceRsp.purePwdDeviceList.size(), 1u);
+                 EXPECT_EQ(purePwd.purePwdVerityEnableDeviceRsp.purePwdDeviceList[0].DeviceIP, "10.0.0.9");
+             })},
         {"CDevicePermissionLogin", [&] { return svcbridge::CDevicePermissionLogin::request(permitted, permission); },
-         "/vireo/v1/deviceManagement/devices/permission/login", 1, 15000, permissionBody, true, permittedData,
-         checkPermitted},
+         "/vireo/v1/deviceManagement/devices/permission/login", 1, permissionBody,
+         reads(permittedData, checkPermitted)},
         {"CDevicePermissionOffline",
          [&] { return svcbridge::CDevicePermissionOffline::request(permitted, permission); },
-         "/vireo/v1/deviceManagement/devices/permission/offline", 1, 15000, permissionBody, true, permittedData,
-         checkPermitted},
+         "/vireo/v1/deviceManagement/devices/permission/offline", 1, permissionBody,
+         reads(permittedData, checkPermitted)},
         {"CGetDeviceAutoRefreshConfig", [&] { return svcbridge::CGetDeviceAutoRefreshConfig::request(refreshResult); },
-         "/vireo/v1/deviceManagement/deviceAutoRefreshConfig", 0, 15000, "", true,
-         R"J({"deviceAutoRefreshConfig":{"refreshTime":5}})J",
-         [&] { EXPECT_EQ(refreshResult.deviceAutoRefreshConfig.refreshTime, 5); }},
+         "/vireo/v1/deviceManagement/deviceAutoRefreshConfig", 0, "",
+         reads(R"J({"deviceAutoRefreshConfig":{"refreshTime":5}})J",
+               [&] { EXPECT_EQ(refreshResult.deviceAutoRefreshConfig.refreshTime, 5); })},
         {"CSetDeviceAutoRefreshConfig", [&] { return svcbridge::CSetDeviceAutoRefreshConfig::request(refresh); },
-         "/vireo/v1/deviceManagement/deviceAutoRefreshConfig", 1, 15000,
-         R"J({"deviceAutoRefreshConfig":{"refreshTime":9}})J", false, ""},
+         "/vireo/v1/deviceManagement/deviceAutoRefreshConfig", 1, R"J({"deviceAutoRefreshConfig":{"refreshTime":9}})J",
+         command()},
         {"CDeviceDownloadsComm",
          [&] { return svcbridge::CDeviceDownloadsComm::request(body, contentType, kGuid, "/pic/1.jpg"); },
-         kDevice + "/downloads", 2, 15000, downloadBody, false, ""},
+         kDevice + "/downloads", 2, downloadBody, command()},
         {"CDeviceDownloadsComm internal",
          [&] { return svcbridge::CDeviceDownloadsComm::requestinternal(body, contentType, kGuid, "/pic/1.jpg"); },
-         kInternalDevice + "/downloads", 2, 15000, downloadBody, false, ""},
+         kInternalDevice + "/downloads", 2, downloadBody, command()},
         {"CDeviceGetHttpFromNginx",
          [&] { return svcbridge::CDeviceGetHttpFromNginx::request(contentType, kGuid, "/pic/1.jpg"); },
-         kDevice + "/GetHttpFromNginx", 0, 15000, downloadBody, false, ""},
-    });
+         kDevice + "/GetHttpFromNginx", 0, downloadBody, command()},
+    };
+    runTable(cases, sbtest::kFailurePaths | sbtest::kScriptedEncryption);
 }
 
 TEST_F(DeviceCapabilityComm, IdsThatAreNoPlainSegmentArePercentEncoded) {
@@ -133,11 +141,7 @@ TEST_F(DeviceCapabilityComm, DownloadsHandBackTheRawBodyAndTheExactContentTypeHe
             if (c.transportOk) {
                 reply(raw, c.headers);
             } else {
-                sbtest::ScriptedReply r;
-                r.ok = false;
-                r.rsp.body = raw;
-                r.rsp.headers = c.headers;
-                transport->replies.push_back(r);
+                failWithBody(raw, c.headers);
             }
             std::string body = "before";
             std::string contentType = "before";

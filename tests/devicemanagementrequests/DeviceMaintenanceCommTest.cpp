@@ -1,11 +1,17 @@
 // Maintenance of registered devices: refresh, QR codes, status, online users, network parameters,
 // wipers, clock synchronisation, stream key and file hand-over.
 #include "Application/DeviceManagement/DeviceComm.h"
-#include "DeviceCommRequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::command;
+using sbtest::envelope;
+using sbtest::reads;
+using sbtest::RequestCase;
 
 namespace {
 
-using devcommtest::kGuid;
+// A GUID of the usual form: it travels in paths unchanged.
+constexpr const char* kGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 const std::string kDevice = std::string("/vireo/v1/deviceManagement/devices/") + kGuid;
 const char kQrData[] = R"J({"qrCodesRsp":{"imageData":"img","deviceFailureList":[{"guid":"g2","code":"1-2"}]}})J";
@@ -17,9 +23,7 @@ protocol::DeviceList qrList() {
     return list;
 }
 
-std::string envelope(const std::string& data) { return R"J({"code":"0-0","msg":"","data":)J" + data + "}"; }
-
-class DeviceMaintenanceComm : public devcommtest::RequestTableTest {};
+class DeviceMaintenanceComm : public sbtest::RequestTableTest {};
 
 TEST_F(DeviceMaintenanceComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
     const protocol::DeviceList qr = qrList();
@@ -46,49 +50,49 @@ TEST_F(DeviceMaintenanceComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
         status = protocol::DeviceStatusData();
     };
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"CRefreshDevices", [] { return svcbridge::CRefreshDevices::request(); },
-         "/vireo/v1/deviceManagement/devices/refresh", 1, 15000, "", false, ""},
-        {"CRefreshSingleDevice", [] { return svcbridge::CRefreshSingleDevice::request(kGuid); },
-         kDevice + "/refresh", 1, 15000, "", false, ""},
+         "/vireo/v1/deviceManagement/devices/refresh", 1, "", command()},
+        {"CRefreshSingleDevice", [] { return svcbridge::CRefreshSingleDevice::request(kGuid); }, kDevice + "/refresh",
+         1, "", command()},
         {"CRefreshSingleDevice internal", [] { return svcbridge::CRefreshSingleDevice::requestinternal(kGuid); },
-         std::string("/vireo/v1/internal/deviceManagement/devices/") + kGuid + "/refresh", 1, 15000, "", false, ""},
+         std::string("/vireo/v1/internal/deviceManagement/devices/") + kGuid + "/refresh", 1, "", command()},
         {"CGetDevQRCode", [&] { return svcbridge::CGetDevQRCode::request(codes, qr); },
-         "/vireo/v1/deviceManagement/devices/qrCodes", 2, 15000,
-         R"J({"deviceList":{"guidList":["g1"],"password":"enc(pw)","filepath":""}})J", true, kQrData,
-         [&] {
+         "/vireo/v1/deviceManagement/devices/qrCodes", 2,
+         R"J({"deviceList":{"guidList":["g1"],"password":"enc(pw)","filepath":""}})J", reads(kQrData).check([&] {
              EXPECT_EQ(codes.qrCodesRsp.imageData, "img");
              ASSERT_EQ(codes.qrCodesRsp.deviceFailureList.size(), 1u);
              EXPECT_EQ(codes.qrCodesRsp.deviceFailureList[0].code, "1-2");
-         }},
+         })},
         {"CGetDeviceStatus", [&] { return svcbridge::CGetDeviceStatus::request(status, kGuid); },
-         kDevice + "/deviceStatus", 2, 15000, "", true, statusData, checkStatus},
+         kDevice + "/deviceStatus", 2, "", reads(statusData, checkStatus)},
         {"CDeviceStatusComm", [&] { return svcbridge::CDeviceStatusComm::request(status, kGuid); },
-         kDevice + "/deviceStatus", 1, 15000, "", true, statusData, checkStatus},
+         kDevice + "/deviceStatus", 1, "", reads(statusData, checkStatus)},
         {"CGetDeviceOnlineUser", [&] { return svcbridge::CGetDeviceOnlineUser::request(users, kGuid); },
-         kDevice + "/onlineUsers", 2, 15000, "", true, R"J({"onlineUserList":[{"id":3,"username":"op"}]})J",
-         [&] {
+         kDevice + "/onlineUsers", 2, "", reads(R"J({"onlineUserList":[{"id":3,"username":"op"}]})J").check([&] {
              ASSERT_EQ(users.onlineUserList.size(), 1u);
              EXPECT_EQ(users.onlineUserList[0].username, "op");
-         }},
+         })},
         {"CGetNetWorkFlow", [&] { return svcbridge::CGetNetWorkFlow::request(network, kGuid); },
-         kDevice + "/networkParams", 2, 15000, "", true, R"J({"networkParam":{"flow1SendSize":7}})J",
-         [&] { EXPECT_EQ(network.networkParam.flow1SendSize, 7); }},
+         kDevice + "/networkParams", 2, "",
+         reads(R"J({"networkParam":{"flow1SendSize":7}})J", [&] { EXPECT_EQ(network.networkParam.flow1SendSize, 7); })},
         {"CWiperComm", [&] { return svcbridge::CWiperComm::request(wiperResults, wipers); },
-         "/vireo/v1/deviceManagement/wipers", 1, 15000,
-         R"J({"wiperReq":{"channlGuidList":[{"guid":"c1","deviceGuid":"d1"}],"enable":true}})J", true,
-         R"J({"wiperControlResultList":[{"guid":"c1","code":"0-0"}]})J",
-         [&] { ASSERT_EQ(wiperResults.wiperControlResultList.size(), 1u); }},
+         "/vireo/v1/deviceManagement/wipers", 1,
+         R"J({"wiperReq":{"channlGuidList":[{"guid":"c1","deviceGuid":"d1"}],"enable":true}})J",
+         reads(R"J({"wiperControlResultList":[{"guid":"c1","code":"0-0"}]})J",
+               [&] { ASSERT_EQ(wiperResults.wiperControlResultList.size(), 1u); })},
         {"CTimeSyncComm", [&] { return svcbridge::CTimeSyncComm::request(sync, syncResults); },
-         "/vireo/v1/deviceManagement/batchTimeSynchronization", 1, 60000,
-         R"J({"deviceList":{"guidList":["g1","g2"],"password":"","filepath":""}})J", true,
-         R"J({"deviceResultList":[{"guid":"g1","code":"0-0"}]})J",
-         [&] { ASSERT_EQ(syncResults.deviceResultList.size(), 1u); }},
-        {"CDeviceStreamKeyComm", [] { return svcbridge::CDeviceStreamKeyComm::setStreamKey("key", kGuid); }, kDevice,
-         1, 15000, R"J({"deviceModificationReq":{"deviceExtInfo":{"streamKey":"enc(key)"}}})J", false, ""},
+         "/vireo/v1/deviceManagement/batchTimeSynchronization", 1,
+         R"J({"deviceList":{"guidList":["g1","g2"],"password":"","filepath":""}})J",
+         reads(R"J({"deviceResultList":[{"guid":"g1","code":"0-0"}]})J").timeout(60000).check([&] {
+             ASSERT_EQ(syncResults.deviceResultList.size(), 1u);
+         })},
+        {"CDeviceStreamKeyComm", [] { return svcbridge::CDeviceStreamKeyComm::setStreamKey("key", kGuid); }, kDevice, 1,
+         R"J({"deviceModificationReq":{"deviceExtInfo":{"streamKey":"enc(key)"}}})J", command()},
         {"CDeviceUploadFile", [&] { return svcbridge::CDeviceUploadFile::request(file, kGuid); },
-         kDevice + "/uploadFile", 1, 15000, R"J({"uploadFileToDev":{"path":"/tmp/a.bin","type":2}})J", true, ""},
-    });
+         kDevice + "/uploadFile", 1, R"J({"uploadFileToDev":{"path":"/tmp/a.bin","type":2}})J", reads()},
+    };
+    runTable(cases, sbtest::kFailurePaths | sbtest::kScriptedEncryption);
 }
 
 TEST_F(DeviceMaintenanceComm, IdsThatAreNoPlainSegmentArePercentEncoded) {
@@ -128,7 +132,7 @@ TEST_F(DeviceMaintenanceComm, EncipherFailureLogsAndSendsNothing) {
         const protocol::DeviceList list = qrList();
         protocol::QrCodesRspData codes;
         sbtest::CapturingLog log;
-        devcommtest::LogLocations where;
+        sbtest::LogLocations where;
         EXPECT_FALSE(svcbridge::CGetDevQRCode::request(codes, list));
         EXPECT_FALSE(svcbridge::CDeviceStreamKeyComm::setStreamKey("key", kGuid));
         EXPECT_TRUE(requests().empty());

@@ -1,12 +1,17 @@
 // Device register: add, delete, list, get and modify devices, with the credential encipher and
 // decipher steps.
 #include "Application/DeviceManagement/DeviceComm.h"
-#include "DeviceCommRequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::command;
+using sbtest::reads;
+using sbtest::RequestCase;
+using sbtest::underRoot;
 
 namespace {
 
-using devcommtest::kGuid;
-using devcommtest::underRoot;
+// A GUID of the usual form: it travels in paths unchanged.
+constexpr const char* kGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 const std::string kDevices = "/vireo/v1/deviceManagement/devices";
 const std::string kInternalDevices = "/vireo/v1/internal/deviceManagement/devices";
@@ -46,7 +51,7 @@ const char kOneDevice[] =
     R"J({"deviceResponse":{"guid":"g1","username":"enc(u)","password":"enc(p)","streamKey":"enc(k)",)J"
     R"J("secret_key":"enc(s)"}})J";
 
-class DeviceRegistryComm : public devcommtest::RequestTableTest {};
+class DeviceRegistryComm : public sbtest::RequestTableTest {};
 
 TEST_F(DeviceRegistryComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
     const protocol::DeviceAddReq add = addRequest();
@@ -76,38 +81,37 @@ TEST_F(DeviceRegistryComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
         results = protocol::DeviceResultListData();
     };
 
-    runTable({
-        {"CAddDevice", [&] { return svcbridge::CAddDevice::request(results, add); }, kDevices, 1, 15000, addBody,
-         true, resultData, checkResults},
+    const std::vector<RequestCase> cases = {
+        {"CAddDevice", [&] { return svcbridge::CAddDevice::request(results, add); }, kDevices, 1, addBody,
+         reads(resultData, checkResults)},
         {"CAddDevice with timeout 0", [&] { return svcbridge::CAddDevice::request(results, add, 0); }, kDevices, 1,
-         15000, addBody, true, resultData, checkResults},
+         addBody, reads(resultData, checkResults)},
         {"CAddDevice with timeout", [&] { return svcbridge::CAddDevice::request(results, add, 30000); }, kDevices, 1,
-         30000, addBody, true, resultData, checkResults},
+         addBody, reads(resultData, checkResults).timeout(30000)},
         {"CAddDevice with a negative timeout", [&] { return svcbridge::CAddDevice::request(results, add, -5); },
-         kDevices, 1, -5, addBody, true, resultData, checkResults},
-        {"CDeleteDevice", [&] { return svcbridge::CDeleteDevice::request(results, list); }, kDevices, 3, 15000,
-         R"({"deviceList":{"guidList":["g1","g2"],"password":"","filepath":""}})", true, resultData, checkResults},
-        {"CGetAllDeviceInfo", [&] { return svcbridge::CGetAllDeviceInfo::request(all, query); }, kDevices, 2, 15000,
-         underRoot(query), true, kTwoDevices,
-         [&] {
+         kDevices, 1, addBody, reads(resultData, checkResults).timeout(-5)},
+        {"CDeleteDevice", [&] { return svcbridge::CDeleteDevice::request(results, list); }, kDevices, 3,
+         R"({"deviceList":{"guidList":["g1","g2"],"password":"","filepath":""}})", reads(resultData, checkResults)},
+        {"CGetAllDeviceInfo", [&] { return svcbridge::CGetAllDeviceInfo::request(all, query); }, kDevices, 2,
+         underRoot(query), reads(kTwoDevices).check([&] {
              ASSERT_EQ(all.deviceResponseList.size(), 2u);
              EXPECT_EQ(all.deviceResponseList[1].username, "u2");
-         }},
+         })},
         {"CInteralGetAllDeviceInfo", [&] { return svcbridge::CInteralGetAllDeviceInfo::request(all, query); },
-         kInternalDevices, 2, 15000, underRoot(query), true, kTwoDevices,
-         [&] {
+         kInternalDevices, 2, underRoot(query), reads(kTwoDevices).check([&] {
              ASSERT_EQ(all.deviceResponseList.size(), 2u);
              EXPECT_EQ(all.deviceResponseList[1].username, "enc(u2)");
-         }},
+         })},
         {"CGetSingleDevicesComm", [&] { return svcbridge::CGetSingleDevicesComm::request(one, query, kGuid); },
-         kDevices + "/" + kGuid, 2, 15000, underRoot(query), true, kOneDevice,
-         [&] { EXPECT_EQ(one.deviceResponse.password, "p"); }},
+         kDevices + "/" + kGuid, 2, underRoot(query),
+         reads(kOneDevice, [&] { EXPECT_EQ(one.deviceResponse.password, "p"); })},
         {"CInternalGetDeviceComm", [&] { return svcbridge::CInternalGetDeviceComm::request(one, query, kGuid); },
-         kInternalDevices + "/" + kGuid, 2, 15000, underRoot(query), true, kOneDevice,
-         [&] { EXPECT_EQ(one.deviceResponse.password, "enc(p)"); }},
-        {"CModDevice", [&] { return svcbridge::CModDevice::request(info, kGuid); }, kDevices + "/" + kGuid, 1, 15000,
-         modBody, false, ""},
-    });
+         kInternalDevices + "/" + kGuid, 2, underRoot(query),
+         reads(kOneDevice, [&] { EXPECT_EQ(one.deviceResponse.password, "enc(p)"); })},
+        {"CModDevice", [&] { return svcbridge::CModDevice::request(info, kGuid); }, kDevices + "/" + kGuid, 1, modBody,
+         command()},
+    };
+    runTable(cases, sbtest::kFailurePaths | sbtest::kScriptedEncryption);
 }
 
 TEST_F(DeviceRegistryComm, IdsThatAreNoPlainSegmentArePercentEncoded) {
@@ -166,7 +170,7 @@ TEST_F(DeviceRegistryComm, EncipherFailureLogsSendsNothingAndLeavesTheRecord) {
         const protocol::DeviceBasicInfo info = basicInfo();
         protocol::DeviceResultListData results;
         sbtest::CapturingLog log;
-        devcommtest::LogLocations where;
+        sbtest::LogLocations where;
         EXPECT_FALSE(svcbridge::CAddDevice::request(results, add, 30000));
         EXPECT_FALSE(svcbridge::CModDevice::request(info, kGuid));
         EXPECT_TRUE(requests().empty());

@@ -1,15 +1,15 @@
 // Device synchronisation: the caller's time limit, the body as filled, and the reply rules of the
 // start request and the record-status query.
 #include "Application/DeviceManagement/DeviceSyncComm.h"
-#include "DoorZoneRequestTable.h"
+#include "support/RequestTable.h"
 
-using doorzonetest::Outcome;
-using doorzonetest::ReplyRuleCase;
-using doorzonetest::RequestCase;
+using sbtest::Expect;
+using sbtest::Outcome;
+using sbtest::RequestCase;
 
 namespace {
 
-class DeviceSyncComm : public doorzonetest::RequestTableTest {
+class DeviceSyncComm : public sbtest::RequestTableTest {
 protected:
     DeviceSyncComm() {
         sync.msgGuid = "m1";
@@ -29,41 +29,46 @@ protected:
 
 TEST_F(DeviceSyncComm, BothRequestsSendTheBodyWithTheCallersTimeLimit) {
     std::vector<RequestCase> cases = {
-        {"start", "{}", [&] { return svcbridge::CSyncDevice::request(sync, 120000); },
-         "/vireo/v1/deviceManagement/synchronous", 2, syncBody, 120000},
-        {"start with no time limit", "{}", [&] { return svcbridge::CSyncDevice::request(sync, 0); },
-         "/vireo/v1/deviceManagement/synchronous", 2, syncBody, 0},
-        {"query", R"({"recordStatus":"done","startTime":"t0","endTime":"t1"})",
+        {"start", [&] { return svcbridge::CSyncDevice::request(sync, 120000); },
+         "/vireo/v1/deviceManagement/synchronous", 2, syncBody, Expect().timeout(120000)},
+        {"start with no time limit", [&] { return svcbridge::CSyncDevice::request(sync, 0); },
+         "/vireo/v1/deviceManagement/synchronous", 2, syncBody, Expect().timeout(0)},
+        {"query",
          [&] {
              protocol::RecordStatusData out;
              bool ok = svcbridge::CSyncDevice::queryDevEvent(out, sync, -1);
              EXPECT_EQ(out.recordStatus + "|" + out.startTime + "|" + out.endTime, "done|t0|t1");
              return ok;
          },
-         "/vireo/v1/deviceManagement/synchronous/query", 2, syncBody, -1},
+         "/vireo/v1/deviceManagement/synchronous/query", 2, syncBody,
+         Expect(R"({"recordStatus":"done","startTime":"t0","endTime":"t1"})").timeout(-1)},
     };
     runTable(cases);
 }
 
 TEST_F(DeviceSyncComm, AFailedTransportIsNeverASuccess) {
-    std::vector<ReplyRuleCase> cases = {
+    bool filled = false;  // whether the record of the last call took the reply
+    const auto tookReply = [&] { return filled; };
+    const std::vector<RequestCase> cases = {
         {"query",
-         [&](bool& filled) {
+         [&] {
              protocol::RecordStatusData out;
              out.recordStatus = "marker";
              bool ok = svcbridge::CSyncDevice::queryDevEvent(out, sync, 1000);
              filled = out.recordStatus.empty();
              return ok;
          },
-         Outcome{false, true}, Outcome{false, false}, Outcome{true, false}},
+         "/vireo/v1/deviceManagement/synchronous/query", 2, syncBody,
+         Expect().timeout(1000).rules(tookReply, Outcome{false, true}, Outcome{false, false}, Outcome{true, false})},
         {"start (reply not read)",
-         [&](bool& filled) {
+         [&] {
              filled = false;
              return svcbridge::CSyncDevice::request(sync, 1000);
          },
-         Outcome{false, false}, Outcome{true, false}, Outcome{true, false}},
+         "/vireo/v1/deviceManagement/synchronous", 2, syncBody,
+         Expect().timeout(1000).rules(tookReply, Outcome{false, false}, Outcome{true, false}, Outcome{true, false})},
     };
-    runReplyRules(cases);
+    runTable(cases);
 }
 
 TEST_F(DeviceSyncComm, TheEnvelopeCodeDecidesNeither) {

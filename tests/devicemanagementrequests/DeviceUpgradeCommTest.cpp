@@ -1,12 +1,12 @@
 // Device upgrades: the upgrade settings read and written on one path, and the two upgrade requests.
 #include "Application/DeviceManagement/DeviceUpgradeComm.h"
-#include "DoorZoneRequestTable.h"
+#include "support/RequestTable.h"
 
-using doorzonetest::RequestCase;
+using sbtest::RequestCase;
 
 namespace {
 
-class DeviceUpgradeComm : public doorzonetest::RequestTableTest {};
+class DeviceUpgradeComm : public sbtest::RequestTableTest {};
 
 TEST_F(DeviceUpgradeComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     protocol::DeviceUpgradeConfig config;
@@ -25,7 +25,7 @@ TEST_F(DeviceUpgradeComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
     };
 
     std::vector<RequestCase> cases = {
-        {"settings read", R"({"deviceUpgradeConfig":{"mode":2,"beginTime":"02:00","endTime":"03:00"}})",
+        {"settings read",
          [] {
              protocol::DeviceUpgradeConfigData out;
              bool ok = svcbridge::CGetUpgradeConfig::request(out);
@@ -33,32 +33,34 @@ TEST_F(DeviceUpgradeComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
              EXPECT_EQ(out.deviceUpgradeConfig.endTime, "03:00");
              return ok;
          },
-         "/vireo/v1/deviceManagement/deviceUpgradeConfig", 2, ""},
-        {"settings write", "{}", [&] { return svcbridge::CSetUpgradeConfig::request(config); },
+         "/vireo/v1/deviceManagement/deviceUpgradeConfig", 2, "",
+         R"({"deviceUpgradeConfig":{"mode":2,"beginTime":"02:00","endTime":"03:00"}})"},
+        {"settings write", [&] { return svcbridge::CSetUpgradeConfig::request(config); },
          "/vireo/v1/deviceManagement/deviceUpgradeConfig", 1,
          R"({"deviceUpgradeConfig":{"mode":1,"beginTime":"01:00","endTime":"05:00"}})"},
-        {"upgrade", results,
+        {"upgrade",
          [&] {
              protocol::DeviceResultListData out;
              bool ok = svcbridge::CUpgradeDevice::request(out, devices);
              resultsFilled(out);
              return ok;
          },
-         "/vireo/v1/deviceManagement/devices/upgrade", 1, devicesBody},
-        {"upgrade without download", results,
+         "/vireo/v1/deviceManagement/devices/upgrade", 1, devicesBody, results},
+        {"upgrade without download",
          [&] {
              protocol::DeviceResultListData out;
              bool ok = svcbridge::CUpgradeDeviceWithoutDownload::request(out, devices);
              resultsFilled(out);
              return ok;
          },
-         "/vireo/v1/deviceManagement/devices/upgradewithoutDownload", 1, devicesBody},
-        {"upgrade of no device", "{}",
+         "/vireo/v1/deviceManagement/devices/upgradewithoutDownload", 1, devicesBody, results},
+        {"upgrade of no device",
          [] {
              protocol::DeviceResultListData out;
              return svcbridge::CUpgradeDevice::request(out, protocol::DeviceList());
          },
-         "/vireo/v1/deviceManagement/devices/upgrade", 1, R"({"deviceList":{"guidList":[],"password":"","filepath":""}})"},
+         "/vireo/v1/deviceManagement/devices/upgrade", 1,
+         R"({"deviceList":{"guidList":[],"password":"","filepath":""}})"},
     };
     runTable(cases);
 }

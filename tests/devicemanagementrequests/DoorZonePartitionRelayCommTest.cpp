@@ -3,14 +3,15 @@
 #include <cjson/cJSON.h>
 
 #include "Application/DeviceManagement/DoorZonePartitionRelayComm.h"
-#include "DoorZoneRequestTable.h"
+#include "support/RequestTable.h"
 
-using doorzonetest::kDevice;
-using doorzonetest::kInternal;
-using doorzonetest::kPublic;
-using doorzonetest::Outcome;
-using doorzonetest::ReplyRuleCase;
-using doorzonetest::RequestCase;
+using sbtest::Expect;
+using sbtest::Outcome;
+using sbtest::RequestCase;
+
+constexpr const char* kPublic = "/vireo/v1/deviceManagement/devices/";
+constexpr const char* kInternal = "/vireo/v1/internal/deviceManagement/devices/";
+constexpr const char* kDevice = "7c9e6679-7425-40de-944b-e07fc1f90ae7";  // sent unchanged
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string dagData(const std::string& outBuffer) {
     return data;
 }
 
-class DoorZoneComm : public doorzonetest::RequestTableTest {};
+class DoorZoneComm : public sbtest::RequestTableTest {};
 
 TEST_F(DoorZoneComm, DoorRequestsSendTheirPathMethodAndBodyAndFillTheirReply) {
     protocol::DoorControl control;
@@ -48,7 +49,7 @@ TEST_F(DoorZoneComm, DoorRequestsSendTheirPathMethodAndBodyAndFillTheirReply) {
     std::string capturedText;
 
     std::vector<RequestCase> cases = {
-        {"door info", R"({"doorInfo":{"guid":"g","name":"Front","no":2,"online":true,"location":"Hall"}})",
+        {"door info",
          [] {
              protocol::DoorInfoData out;
              bool ok = svcbridge::CGetDoorInfoComm::request(out, kDevice, kDoor);
@@ -57,8 +58,9 @@ TEST_F(DoorZoneComm, DoorRequestsSendTheirPathMethodAndBodyAndFillTheirReply) {
              EXPECT_TRUE(out.doorInfo.online);
              return ok;
          },
-         pub("/doors/" + kDoor), 2, ""},
-        {"door control", R"({"doorControlRsp":{"doorControlResultList":[{"guid":"g1","code":"1-3"}]}})",
+         pub("/doors/" + kDoor), 2, "",
+         R"({"doorInfo":{"guid":"g","name":"Front","no":2,"online":true,"location":"Hall"}})"},
+        {"door control",
          [&] {
              protocol::DoorControlRspData out;
              bool ok = svcbridge::CDoorControlComm::request(out, control, kDevice);
@@ -66,19 +68,21 @@ TEST_F(DoorZoneComm, DoorRequestsSendTheirPathMethodAndBodyAndFillTheirReply) {
              EXPECT_EQ(out.doorControlRsp.doorControlResultList.at(0).code, "1-3");
              return ok;
          },
-         pub("/doors/controls"), 1, R"({"doorControl":{"cmd":"OPEN","guidList":[")" + kDoor + R"("]}})"},
-        {"door status", R"({"doorStatusRsp":{"doorStatusList":[{"guid":"g1","status":"open"}]}})",
+         pub("/doors/controls"), 1, R"({"doorControl":{"cmd":"OPEN","guidList":[")" + kDoor + R"("]}})",
+         R"({"doorControlRsp":{"doorControlResultList":[{"guid":"g1","code":"1-3"}]}})"},
+        {"door status",
          [&] {
              protocol::DoorStatusRspData out;
              bool ok = svcbridge::CGetDoorStatusComm::request(out, status, kDevice);
              EXPECT_EQ(out.doorStatusRsp.doorStatusList.at(0).status, "open");
              return ok;
          },
-         pub("/doors/status"), 2, R"({"doorStatusReq":{"guidList":[")" + kDoor + R"(","d2"]}})"},
-        {"door capture", R"({"picture":"abc"})",
-         [&] { return svcbridge::CDoorCaptureComm::request(capturedText, capture, kDevice); },
-         pub("/acsDevicePictures"), 2, R"({"acsManualCaptureParam":{"pictureSize":2,"pictureQuality":1}})"},
-        {"door by number", R"({"doorAndDeviceInfoRsp":{"door":{"no":7,"location":"Gate"},"deviceResponse":{"alias":"A1"}}})",
+         pub("/doors/status"), 2, R"({"doorStatusReq":{"guidList":[")" + kDoor + R"(","d2"]}})",
+         R"({"doorStatusRsp":{"doorStatusList":[{"guid":"g1","status":"open"}]}})"},
+        {"door capture", [&] { return svcbridge::CDoorCaptureComm::request(capturedText, capture, kDevice); },
+         pub("/acsDevicePictures"), 2, R"({"acsManualCaptureParam":{"pictureSize":2,"pictureQuality":1}})",
+         R"({"picture":"abc"})"},
+        {"door by number",
          [] {
              protocol::DoorAndDeviceInfoRspData out;
              bool ok = svcbridge::CGetDoorByNoComm::request(out, kDevice, 4294967295u, true);
@@ -86,15 +90,15 @@ TEST_F(DoorZoneComm, DoorRequestsSendTheirPathMethodAndBodyAndFillTheirReply) {
              EXPECT_EQ(out.doorAndDeviceInfoRsp.deviceResponse.alias, "A1");
              return ok;
          },
-         internal("/doors/4294967295"), 2, R"({"doorQueryReq":{"needDeviceResponse":true}})"},
-        {"door by number zero", "{}",
+         internal("/doors/4294967295"), 2, R"({"doorQueryReq":{"needDeviceResponse":true}})",
+         R"({"doorAndDeviceInfoRsp":{"door":{"no":7,"location":"Gate"},"deviceResponse":{"alias":"A1"}}})"},
+        {"door by number zero",
          [] {
              protocol::DoorAndDeviceInfoRspData out;
              return svcbridge::CGetDoorByNoComm::request(out, kDevice, 0, false);
          },
          internal("/doors/0"), 2, R"({"doorQueryReq":{"needDeviceResponse":false}})"},
-        {"door modification", "{}",
-         [&] { return svcbridge::CModifyDoorComm::request(modification, kDevice, kDoor); },
+        {"door modification", [&] { return svcbridge::CModifyDoorComm::request(modification, kDevice, kDoor); },
          pub("/doors/" + kDoor), 1, R"({"doorModification":{"name":"Back","location":"Yard"}})"},
     };
     runTable(cases);
@@ -113,7 +117,7 @@ TEST_F(DoorZoneComm, ZonePartitionAndRelayRequestsSendTheirPathMethodAndBodyAndF
     relayControl.noList = {1, 2};
 
     std::vector<RequestCase> cases = {
-        {"zone info", R"({"zoneInfo":{"guid":"z","name":"Hall","no":4,"online":true,"partitionNo":1}})",
+        {"zone info",
          [] {
              protocol::ZoneInfoData out;
              bool ok = svcbridge::CGetZoneInfoComm::request(out, kDevice, kZone);
@@ -121,24 +125,26 @@ TEST_F(DoorZoneComm, ZonePartitionAndRelayRequestsSendTheirPathMethodAndBodyAndF
              EXPECT_EQ(out.zoneInfo.partitionNo, 1);
              return ok;
          },
-         pub("/zones/zone-01"), 2, ""},
-        {"zone control", R"({"zoneControlRsp":{"zoneControlResultList":[{"guid":"z","code":"0-0"}]}})",
+         pub("/zones/zone-01"), 2, "",
+         R"({"zoneInfo":{"guid":"z","name":"Hall","no":4,"online":true,"partitionNo":1}})"},
+        {"zone control",
          [&] {
              protocol::ZoneControlRspData out;
              bool ok = svcbridge::CZoneControlComm::request(out, zoneControl, kDevice);
              EXPECT_EQ(out.zoneControlRsp.zoneControlResultList.at(0).guid, "z");
              return ok;
          },
-         pub("/zones/controls"), 1, R"({"zoneControl":{"cmd":"bypass","guidList":["zone-01"]}})"},
-        {"zone status", R"({"zoneStatusRsp":{"zoneStatusList":[{"status":"normal","alarm":"no"}]}})",
+         pub("/zones/controls"), 1, R"({"zoneControl":{"cmd":"bypass","guidList":["zone-01"]}})",
+         R"({"zoneControlRsp":{"zoneControlResultList":[{"guid":"z","code":"0-0"}]}})"},
+        {"zone status",
          [] {
              protocol::ZoneStatusRspData out;
              bool ok = svcbridge::CGetZoneStatusComm::request(out, kDevice);
              EXPECT_EQ(out.zoneStatusRsp.zoneStatusList.at(0).alarm, "no");
              return ok;
          },
-         pub("/zones/status"), 2, ""},
-        {"zone by number", R"({"zoneAndDeviceInfoRsp":{"zone":{"detectorType":"smoke"},"deviceResponse":{"alias":"Z"}}})",
+         pub("/zones/status"), 2, "", R"({"zoneStatusRsp":{"zoneStatusList":[{"status":"normal","alarm":"no"}]}})"},
+        {"zone by number",
          [] {
              protocol::ZoneAndDeviceInfoRspData out;
              bool ok = svcbridge::CGetZoneByNoComm::request(out, kDevice, 12, true);
@@ -146,71 +152,74 @@ TEST_F(DoorZoneComm, ZonePartitionAndRelayRequestsSendTheirPathMethodAndBodyAndF
              EXPECT_EQ(out.zoneAndDeviceInfoRsp.deviceResponse.alias, "Z");
              return ok;
          },
-         internal("/zones/12"), 2, R"({"zoneQueryReq":{"needDeviceResponse":true}})"},
-        {"channel status of a zone", R"({"RelativeChannelStatus":[1,0,1]})",
+         internal("/zones/12"), 2, R"({"zoneQueryReq":{"needDeviceResponse":true}})",
+         R"({"zoneAndDeviceInfoRsp":{"zone":{"detectorType":"smoke"},"deviceResponse":{"alias":"Z"}}})"},
+        {"channel status of a zone",
          [] {
              protocol::RelativeChannel out;
              bool ok = svcbridge::CGetChannelStatusByZoneNo::request(out, kDevice, 3, true);
              EXPECT_EQ(out.RelativeChannelStatus, (std::vector<int>{1, 0, 1}));
              return ok;
          },
-         pub("/zones/3/channalstatus"), 2, ""},
-        {"partition control", R"({"partitionControlRsp":{"partitionControlResultList":[{"guid":"p","code":"0-1"}]}})",
+         pub("/zones/3/channalstatus"), 2, "", R"({"RelativeChannelStatus":[1,0,1]})"},
+        {"partition control",
          [&] {
              protocol::PartitionControlRspData out;
              bool ok = svcbridge::CPartitionControlComm::request(out, partitionControl, kDevice);
              EXPECT_EQ(out.partitionControlRsp.partitionControlResultList.at(0).code, "0-1");
              return ok;
          },
-         pub("/partitions/controls"), 1, R"({"partitionControl":{"cmd":"away","guidList":[]}})"},
-        {"partition status", R"({"partitionStatusRsp":{"partitionStatusList":[{"arming":"away"}]}})",
+         pub("/partitions/controls"), 1, R"({"partitionControl":{"cmd":"away","guidList":[]}})",
+         R"({"partitionControlRsp":{"partitionControlResultList":[{"guid":"p","code":"0-1"}]}})"},
+        {"partition status",
          [] {
              protocol::PartitionStatusRspData out;
              bool ok = svcbridge::CGetPartitionStatusComm::request(out, kDevice);
              EXPECT_EQ(out.partitionStatusRsp.partitionStatusList.at(0).arming, "away");
              return ok;
          },
-         pub("/partitions/status"), 2, ""},
-        {"partition info", R"({"partitionInfo":{"name":"Ground","no":1}})",
+         pub("/partitions/status"), 2, "", R"({"partitionStatusRsp":{"partitionStatusList":[{"arming":"away"}]}})"},
+        {"partition info",
          [] {
              protocol::PartitionInfoData out;
              bool ok = svcbridge::CGetPartitionInfoComm::request(out, kDevice, kPartition);
              EXPECT_EQ(out.partitionInfo.name, "Ground");
              return ok;
          },
-         pub("/partitions/part_02"), 2, ""},
-        {"zones of a partition", R"({"partitionZoneInfo":{"zoneList":[{"no":1},{"no":2}]}})",
+         pub("/partitions/part_02"), 2, "", R"({"partitionInfo":{"name":"Ground","no":1}})"},
+        {"zones of a partition",
          [] {
              protocol::PartitionZoneInfoData out;
              bool ok = svcbridge::CGetZoneOfPartitionComm::request(out, kDevice, kPartition);
              EXPECT_EQ(out.partitionZoneInfo.zoneList.size(), 2u);
              return ok;
          },
-         pub("/partitions/part_02/zones"), 2, ""},
-        {"zones of a partition refreshed", R"({"partitionZoneInfo":{"zoneList":[{"no":5}]}})",
+         pub("/partitions/part_02/zones"), 2, "", R"({"partitionZoneInfo":{"zoneList":[{"no":1},{"no":2}]}})"},
+        {"zones of a partition refreshed",
          [] {
              protocol::PartitionZoneInfoData out;
              bool ok = svcbridge::CFreshZoneOfPartitionComm::request(out, kDevice, kPartition);
              EXPECT_EQ(out.partitionZoneInfo.zoneList.at(0).no, 5);
              return ok;
          },
-         pub("/partitions/part_02/freshzones"), 2, ""},
-        {"relay control", R"({"relayControlRsp":{"relayControlResultList":[{"no":2,"code":"0-0"}]}})",
+         pub("/partitions/part_02/freshzones"), 2, "", R"({"partitionZoneInfo":{"zoneList":[{"no":5}]}})"},
+        {"relay control",
          [&] {
              protocol::RelayControlRspData out;
              bool ok = svcbridge::CRelayControlComm::request(out, relayControl, kDevice);
              EXPECT_EQ(out.relayControlRsp.relayControlResultList.at(0).no, 2);
              return ok;
          },
-         pub("/relays/controls"), 1, R"({"relayControl":{"cmd":"open","noList":[1,2]}})", 30000},
-        {"relay status", R"({"relayStatusRsp":{"relayStatusList":[{"no":1,"status":"close"}]}})",
+         pub("/relays/controls"), 1, R"({"relayControl":{"cmd":"open","noList":[1,2]}})",
+         Expect(R"({"relayControlRsp":{"relayControlResultList":[{"no":2,"code":"0-0"}]}})").timeout(30000)},
+        {"relay status",
          [] {
              protocol::RelayStatusRspData out;
              bool ok = svcbridge::CGetRelayStatusComm::request(out, kDevice);
              EXPECT_EQ(out.relayStatusRsp.relayStatusList.at(0).status, "close");
              return ok;
          },
-         pub("/relays/status"), 2, ""},
+         pub("/relays/status"), 2, "", R"({"relayStatusRsp":{"relayStatusList":[{"no":1,"status":"close"}]}})"},
     };
     runTable(cases);
 }
@@ -230,9 +239,11 @@ TEST_F(DoorZoneComm, IdsThatAreNoPlainSegmentArePercentEncoded) {
 // with the failure, the other reads never do.
 TEST_F(DoorZoneComm, EachRequestReadsItsReplyByItsOwnRule) {
     const Outcome failedKeepsBody{false, true}, failedNothing{false, false}, trueNothing{true, false};
-    std::vector<ReplyRuleCase> cases = {
+    bool filled = false;  // whether the record of the last call took the reply
+    const auto tookReply = [&] { return filled; };
+    const std::vector<RequestCase> cases = {
         {"door control",
-         [](bool& filled) {
+         [&] {
              protocol::DoorControlRspData out;
              out.doorControlRsp.doorControlResultList.resize(1);
              protocol::DoorControl in;
@@ -240,9 +251,10 @@ TEST_F(DoorZoneComm, EachRequestReadsItsReplyByItsOwnRule) {
              filled = out.doorControlRsp.doorControlResultList.empty();
              return ok;
          },
-         failedKeepsBody, failedNothing, trueNothing},
+         pub("/doors/controls"), 1, R"({"doorControl":{"cmd":"","guidList":[]}})",
+         Expect().rules(tookReply, failedKeepsBody, failedNothing, trueNothing)},
         {"door status",
-         [](bool& filled) {
+         [&] {
              protocol::DoorStatusRspData out;
              out.doorStatusRsp.doorStatusList.resize(1);
              protocol::DoorStatusReq in;
@@ -250,9 +262,10 @@ TEST_F(DoorZoneComm, EachRequestReadsItsReplyByItsOwnRule) {
              filled = out.doorStatusRsp.doorStatusList.empty();
              return ok;
          },
-         failedKeepsBody, failedNothing, trueNothing},
+         pub("/doors/status"), 2, R"({"doorStatusReq":{"guidList":[]}})",
+         Expect().rules(tookReply, failedKeepsBody, failedNothing, trueNothing)},
         {"partition control",
-         [](bool& filled) {
+         [&] {
              protocol::PartitionControlRspData out;
              out.partitionControlRsp.partitionControlResultList.resize(1);
              protocol::PartitionControl in;
@@ -260,9 +273,10 @@ TEST_F(DoorZoneComm, EachRequestReadsItsReplyByItsOwnRule) {
              filled = out.partitionControlRsp.partitionControlResultList.empty();
              return ok;
          },
-         failedKeepsBody, failedNothing, trueNothing},
+         pub("/partitions/controls"), 1, R"({"partitionControl":{"cmd":"","guidList":[]}})",
+         Expect().rules(tookReply, failedKeepsBody, failedNothing, trueNothing)},
         {"relay control",
-         [](bool& filled) {
+         [&] {
              protocol::RelayControlRspData out;
              out.relayControlRsp.relayControlResultList.resize(1);
              protocol::RelayControl in;
@@ -270,9 +284,10 @@ TEST_F(DoorZoneComm, EachRequestReadsItsReplyByItsOwnRule) {
              filled = out.relayControlRsp.relayControlResultList.empty();
              return ok;
          },
-         failedKeepsBody, failedNothing, trueNothing},
+         pub("/relays/controls"), 1, R"({"relayControl":{"cmd":"","noList":[]}})",
+         Expect().timeout(30000).rules(tookReply, failedKeepsBody, failedNothing, trueNothing)},
         {"zone control",
-         [](bool& filled) {
+         [&] {
              protocol::ZoneControlRspData out;
              out.zoneControlRsp.zoneControlResultList.resize(1);
              protocol::ZoneControl in;
@@ -280,34 +295,38 @@ TEST_F(DoorZoneComm, EachRequestReadsItsReplyByItsOwnRule) {
              filled = out.zoneControlRsp.zoneControlResultList.empty();
              return ok;
          },
-         failedNothing, failedNothing, failedNothing},
+         pub("/zones/controls"), 1, R"({"zoneControl":{"cmd":"","guidList":[]}})",
+         Expect().rules(tookReply, failedNothing, failedNothing, failedNothing)},
         {"door by number",
-         [](bool& filled) {
+         [&] {
              protocol::DoorAndDeviceInfoRspData out;
              out.doorAndDeviceInfoRsp.door.no = 9;
              bool ok = svcbridge::CGetDoorByNoComm::request(out, kDevice, 1, false);
              filled = out.doorAndDeviceInfoRsp.door.no == 0;
              return ok;
          },
-         failedNothing, failedNothing, failedNothing},
+         internal("/doors/1"), 2, R"({"doorQueryReq":{"needDeviceResponse":false}})",
+         Expect().rules(tookReply, failedNothing, failedNothing, failedNothing)},
         {"relay status",
-         [](bool& filled) {
+         [&] {
              protocol::RelayStatusRspData out;
              out.relayStatusRsp.relayStatusList.resize(1);
              bool ok = svcbridge::CGetRelayStatusComm::request(out, kDevice);
              filled = out.relayStatusRsp.relayStatusList.empty();
              return ok;
          },
-         failedNothing, failedNothing, failedNothing},
+         pub("/relays/status"), 2, "",
+         Expect().rules(tookReply, failedNothing, failedNothing, failedNothing)},
         {"door modification (reply not read)",
-         [](bool& filled) {
+         [&] {
              protocol::DoorModification in;
              filled = false;
              return svcbridge::CModifyDoorComm::request(in, kDevice, kDoor);
          },
-         failedNothing, trueNothing, trueNothing},
+         pub("/doors/" + kDoor), 1, R"({"doorModification":{"name":"","location":""}})",
+         Expect().rules(tookReply, failedNothing, trueNothing, trueNothing)},
     };
-    runReplyRules(cases);
+    runTable(cases);
 }
 
 TEST_F(DoorZoneComm, AReadThatParsesIsASuccessWhateverTheEnvelopeCode) {

@@ -2,7 +2,11 @@
 
 #include "Application/Core/RequestTemplates.h"
 #include "Application/DeviceManagement/FarlinkCMSComm.h"
-#include "Req4RequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::command;
+using sbtest::reads;
+using sbtest::RequestCase;
 
 namespace {
 
@@ -24,7 +28,7 @@ std::string dagData(const std::string& outBuffer) {
     return R"({"dagPassThroughRsp":{"outBuffer":)" + quoted(outBuffer) + R"(,"statusBuffer":""}})";
 }
 
-class FarlinkCMSComm : public req4test::RequestTableTest {};
+class FarlinkCMSComm : public sbtest::RequestTableTest {};
 
 }  // namespace
 
@@ -62,65 +66,62 @@ TEST_F(FarlinkCMSComm, RequestsSendTheirPathMethodAndBody) {
         session = protocol::SessionIDData();
     };
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"stream ports", [&] { return svcbridge::CFarlinkCMSComm::request(ports); },
-         "/vireo/v1/deviceManagement/estream/port", 2, 15000, "", true,
-         R"({"strIP":"10.0.0.1","videoPort":1,"videoPortVIC":2,"audioPort":3,"playbackPort":4})",
-         [&] {
+         "/vireo/v1/deviceManagement/estream/port", 2, "",
+         reads(R"({"strIP":"10.0.0.1","videoPort":1,"videoPortVIC":2,"audioPort":3,"playbackPort":4})").check([&] {
              EXPECT_EQ(ports.strIP, "10.0.0.1");
              EXPECT_EQ(ports.playbackPort, 4);
-         }},
+         })},
         {"start preview", [&] { return svcbridge::CFarlinkCMSComm::request(preview, session, kGuid); },
-         kDevice + "/farlink/startPreview", 1, 15000,
+         kDevice + "/farlink/startPreview", 1,
          R"({"farlinkPreview":{"channel":1,"linkMode":0,"streamType":0,"strIP":"10.0.0.9","videoPort":0,)"
          R"("isDailPreview":true}})",
-         true, sessionData, sessionRead},
+         reads(sessionData, sessionRead)},
         {"start voice", [&] { return svcbridge::CFarlinkCMSComm::request(voice, session, kGuid); },
-         kDevice + "/farlink/startVoice", 1, 15000, R"({"farlinkVoice":{"channel":0,"strIP":"","audioPort":8000}})",
-         true, sessionData, sessionRead},
+         kDevice + "/farlink/startVoice", 1, R"({"farlinkVoice":{"channel":0,"strIP":"","audioPort":8000}})",
+         reads(sessionData, sessionRead)},
         {"stop push", [&] { return svcbridge::CFarlinkCMSComm::request(push, kGuid); }, kDevice + "/farlink/stopPush",
-         1, 15000, R"({"pushStream":{"streamSessionID":77,"streamType":0}})", false},
+         1, R"({"pushStream":{"streamSessionID":77,"streamType":0}})", command()},
         {"push stream", [&] { return svcbridge::CFarlinkCMSComm::requestPushStream(push, kGuid); },
-         kDevice + "/farlink/pushStream", 1, 15000, R"({"pushStream":{"streamSessionID":77,"streamType":0}})", false},
+         kDevice + "/farlink/pushStream", 1, R"({"pushStream":{"streamSessionID":77,"streamType":0}})", command()},
         {"find files", [&] { return svcbridge::CFarlinkCMSComm::request(find, files, kGuid); },
-         kDevice + "/farlink/findFile", 1, 15000,
+         kDevice + "/farlink/findFile", 1,
          R"({"FarlinkFindRecFileParam":{"SearchType":0,"Channel":0,"RecordType":0,"StartTime":"a","stopTime":"b",)"
          R"("StartIndex":0,"MaxFileCountPer":0,"TimeType":0}})",
-         true, R"({" RecFileInfoList":[{" FileName ":"a.mp4","FileSize":1024}]})",
-         [&] {
+         reads(R"({" RecFileInfoList":[{" FileName ":"a.mp4","FileSize":1024}]})").check([&] {
              ASSERT_EQ(files.RecFileInfoList.size(), 1u);
              EXPECT_EQ(files.RecFileInfoList[0].FileName, "a.mp4");
-         }},
+         })},
         {"start playback", [&] { return svcbridge::CFarlinkCMSComm::request(playBack, session, kGuid); },
-         kDevice + "/farlink/startPalyback", 1, 15000, svcbridge::StructToJSONString(playBack), true, sessionData,
-         sessionRead},
+         kDevice + "/farlink/startPalyback", 1, svcbridge::StructToJSONString(playBack),
+         reads(sessionData, sessionRead)},
         {"operate playback", [&] { return svcbridge::CFarlinkCMSComm::request(operate, kGuid); },
-         kDevice + "/farlink/operatePalyback", 1, 15000,
-         R"({"FarlinkPlayBackOperateParam":{"OperateMode":3,"SessionID":77}})", false},
+         kDevice + "/farlink/operatePalyback", 1, R"({"FarlinkPlayBackOperateParam":{"OperateMode":3,"SessionID":77}})",
+         command()},
         {"search profile", [&] { return svcbridge::CFarlinkCMSComm::request(profile, kGuid); },
-         kDevice + "/dagPassThrough", 2, 15000, dagBody(8500, "1", ""), true,
-         dagData(R"({"CMSearchProfile":{"searchProfile":"p","maxSearchTracks":"4"}})"),
-         [&] {
+         kDevice + "/dagPassThrough", 2, dagBody(8500, "1", ""),
+         reads(dagData(R"({"CMSearchProfile":{"searchProfile":"p","maxSearchTracks":"4"}})")).check([&] {
              EXPECT_EQ(profile.searchProfile, "p");
              EXPECT_EQ(profile.maxSearchTracks, 4);
-         }},
+         })},
         {"search pictures and files", [&] { return svcbridge::CFarlinkCMSComm::request(search, found, kGuid); },
-         kDevice + "/dagPassThrough", 2, 15000, dagBody(8501, "1", svcbridge::StructToJSONString(search)), true,
-         dagData(R"({"cmsearchresult":{"searchID":"s-1","numOfMatches":"1","matchList":[{"trackID":"101"}]}})"),
-         [&] {
-             EXPECT_EQ(found.numOfMatches, 1);
-             ASSERT_EQ(found.matchList.size(), 1u);
-             EXPECT_EQ(found.matchList[0].trackID, 101);
-         }},
+         kDevice + "/dagPassThrough", 2, dagBody(8501, "1", svcbridge::StructToJSONString(search)),
+         reads(dagData(R"({"cmsearchresult":{"searchID":"s-1","numOfMatches":"1","matchList":[{"trackID":"101"}]}})"))
+             .check([&] {
+                 EXPECT_EQ(found.numOfMatches, 1);
+                 ASSERT_EQ(found.matchList.size(), 1u);
+                 EXPECT_EQ(found.matchList[0].trackID, 101);
+             })},
         {"channel status", [&] { return svcbridge::CFarlinkCMSComm::request(channels, kGuid); },
-         kDevice + "/dagPassThrough", 2, 15000, dagBody(2280, "", ""), true,
-         dagData(R"({"ChanStatusList":{"ChanStatus":[{"chanNo":1,"online":true},{"chanNo":2}]}})"),
-         [&] {
+         kDevice + "/dagPassThrough", 2, dagBody(2280, "", ""),
+         reads(dagData(R"({"ChanStatusList":{"ChanStatus":[{"chanNo":1,"online":true},{"chanNo":2}]}})")).check([&] {
              ASSERT_EQ(channels.chanStatus.size(), 2u);
              EXPECT_TRUE(channels.chanStatus[0].online);
              EXPECT_EQ(channels.chanStatus[1].enable, -1);
-         }},
-    });
+         })},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(FarlinkCMSComm, DeviceAnswerMustParseUnderItsRootKey) {

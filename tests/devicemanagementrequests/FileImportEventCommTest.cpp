@@ -8,7 +8,11 @@
 
 #include "Application/DeviceManagement/FileImportEventComm.h"
 #include "Keel/StringUtil.h"
-#include "Req4RequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::command;
+using sbtest::reads;
+using sbtest::RequestCase;
 
 namespace {
 
@@ -31,10 +35,10 @@ std::string partBody(const std::string& fileName, std::int32_t sliceNumber, cons
            "\"\r\nContent-Type: text/csv\r\n\r\n" + littleEndian(sliceNumber) + data + "\r\n--" + kBoundary + "--\r\n";
 }
 
-class FileImportEventComm : public req4test::RequestTableTest {
+class FileImportEventComm : public sbtest::RequestTableTest {
 protected:
     void SetUp() override {
-        req4test::RequestTableTest::SetUp();
+        sbtest::RequestTableTest::SetUp();
         char pattern[] = "/tmp/eventimportXXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
@@ -42,7 +46,7 @@ protected:
     void TearDown() override {
         for (const std::string& file : files) unlink(file.c_str());
         rmdir(dir.c_str());
-        req4test::RequestTableTest::TearDown();
+        sbtest::RequestTableTest::TearDown();
     }
 
     // A file of `size` bytes whose bytes differ from slice to slice; its content is kept in `content`.
@@ -53,13 +57,6 @@ protected:
         std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(size));
         files.push_back(path);
         return path;
-    }
-
-    void queueFailure(const std::string& body) {
-        sbtest::ScriptedReply r;
-        r.ok = false;
-        r.rsp.body = body;
-        transport->replies.push_back(r);
     }
 
     std::string dir;
@@ -158,7 +155,7 @@ TEST_F(FileImportEventComm, UploadStopsAtTheFirstRejectedRequest) {
         SCOPED_TRACE(c.label);
         transport->requests.clear();
         for (int i = 0; i < c.acceptedBefore; ++i) reply("");
-        queueFailure(c.rejectBody);
+        failWithBody(c.rejectBody);
         auto progress = std::make_shared<int>(0);
         std::string uploadGuid;
         std::string errorText = "untouched";
@@ -202,30 +199,31 @@ TEST_F(FileImportEventComm, ImportRequestsSendTheirPathMethodAndBody) {
     stop.isCancel = true;
     stop.orgGUID = "org";
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"start import",
          [&] {
              importGuid.clear();
              return svcbridge::FileImportEventComm::requestImportFile(importGuid, "up-1", kGuid, "secret", errorText);
          },
-         kImportPath, 1, 15000,
-         R"({"importFiles":{"uploadFileGuid":"up-1","password":"secret","deviceGuid":")" + kGuid + R"("}})", true,
-         R"({"guid":"job-1"})", [&] { EXPECT_EQ(importGuid, "job-1"); }},
+         kImportPath, 1,
+         R"({"importFiles":{"uploadFileGuid":"up-1","password":"secret","deviceGuid":")" + kGuid + R"("}})",
+         reads(R"({"guid":"job-1"})", [&] { EXPECT_EQ(importGuid, "job-1"); })},
         {"progress", [&] { return svcbridge::FileImportEventComm::requestImportProgress(progress, kGuid, errorText); },
-         kImportPath + "/" + kGuid + "/progress", 2, 15000, "", true,
-         R"({"synchronouProgress":{"totalCnt":10,"processCnt":5,"percent":50,"messageList":[{"guid":"g",)"
-         R"("contentList":[{"module":1,"errorCode":2,"no":"3","index":4}]}]}})",
-         [&] {
-             EXPECT_EQ(progress.synchronouProgress.percent, 50);
-             ASSERT_EQ(progress.synchronouProgress.messageList.size(), 1u);
-             ASSERT_EQ(progress.synchronouProgress.messageList[0].contentList.size(), 1u);
-             EXPECT_EQ(progress.synchronouProgress.messageList[0].contentList[0].no, "3");
-         }},
+         kImportPath + "/" + kGuid + "/progress", 2, "",
+         reads(R"({"synchronouProgress":{"totalCnt":10,"processCnt":5,"percent":50,"messageList":[{"guid":"g",)"
+               R"("contentList":[{"module":1,"errorCode":2,"no":"3","index":4}]}]}})")
+             .check([&] {
+                 EXPECT_EQ(progress.synchronouProgress.percent, 50);
+                 ASSERT_EQ(progress.synchronouProgress.messageList.size(), 1u);
+                 ASSERT_EQ(progress.synchronouProgress.messageList[0].contentList.size(), 1u);
+                 EXPECT_EQ(progress.synchronouProgress.messageList[0].contentList[0].no, "3");
+             })},
         {"stop import", [&] { return svcbridge::FileImportEventComm::requestStopImport(stop, kGuid, errorText); },
-         kImportPath + "/" + kGuid, 1, 15000,
+         kImportPath + "/" + kGuid, 1,
          R"({"synchronousQuery":{"isCancel":true,"offlineCapture":false,"orgGUID":"org","employNumbers":[]}})",
-         false},
-    });
+         command()},
+    };
+    runTable(cases, sbtest::kFailurePaths);
     EXPECT_EQ(errorText, "") << "no failure so far left an envelope";
 }
 
@@ -260,12 +258,12 @@ TEST_F(FileImportEventComm, FailedRequestsHandBackTheReplysCode) {
     };
     for (const auto& call : calls) {
         std::string errorText = "untouched";
-        queueFailure(R"({"code":"3-17","msg":"busy"})");
+        failWithBody(R"({"code":"3-17","msg":"busy"})");
         EXPECT_FALSE(call(errorText));
         EXPECT_EQ(errorText, "3-17");
 
         errorText = "untouched";
-        queueFailure("<html>");
+        failWithBody("<html>");
         EXPECT_FALSE(call(errorText));
         EXPECT_EQ(errorText, "untouched");
     }

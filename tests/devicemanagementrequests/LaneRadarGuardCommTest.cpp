@@ -1,14 +1,15 @@
 // Lane controllers, radars and device guards.
 #include "Application/DeviceManagement/LaneRadarGuardComm.h"
-#include "DoorZoneRequestTable.h"
+#include "support/RequestTable.h"
 
-using doorzonetest::kDevice;
-using doorzonetest::kPublic;
-using doorzonetest::RequestCase;
+using sbtest::RequestCase;
+
+constexpr const char* kPublic = "/vireo/v1/deviceManagement/devices/";
+constexpr const char* kDevice = "7c9e6679-7425-40de-944b-e07fc1f90ae7";  // sent unchanged
 
 namespace {
 
-class LaneRadarGuardComm : public doorzonetest::RequestTableTest {};
+class LaneRadarGuardComm : public sbtest::RequestTableTest {};
 
 TEST_F(LaneRadarGuardComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     protocol::DeviceGuard guard;
@@ -18,7 +19,7 @@ TEST_F(LaneRadarGuardComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply
     const std::string guardsPath = "/vireo/v1/deviceManagement/devices/deviceGuards";
 
     std::vector<RequestCase> cases = {
-        {"lane controller", R"({"laneControllerInfo":{"guid":"l","name":"Lane 1","no":1,"online":true}})",
+        {"lane controller",
          [] {
              protocol::LaneControllerInfoData out;
              bool ok = svcbridge::CGetLaneControllerInfoComm::request(out, kDevice, "lane-1");
@@ -26,16 +27,17 @@ TEST_F(LaneRadarGuardComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply
              EXPECT_TRUE(out.laneControllerInfo.online);
              return ok;
          },
-         kPublic + std::string(kDevice) + "/laneControllers/lane-1", 2, ""},
-        {"radar", R"({"radarAttr":{"name":"R","no":2}})",
+         kPublic + std::string(kDevice) + "/laneControllers/lane-1", 2, "",
+         R"({"laneControllerInfo":{"guid":"l","name":"Lane 1","no":1,"online":true}})"},
+        {"radar",
          [] {
              protocol::RadarAttrData out;
              bool ok = svcbridge::CGetRadarAttrComm::request(out, kDevice, "radar 1");
              EXPECT_EQ(out.radarAttr.no, 2);
              return ok;
          },
-         kPublic + std::string(kDevice) + "/radars/radar%201", 2, ""},
-        {"guard states", R"({"deviceGuardStateList":[{"guid":"d1","guard":true,"code":"0-0"}]})",
+         kPublic + std::string(kDevice) + "/radars/radar%201", 2, "", R"({"radarAttr":{"name":"R","no":2}})"},
+        {"guard states",
          [] {
              protocol::DeviceGuardStateListData out;
              bool ok = svcbridge::CGetDeviceGuards::request(out);
@@ -43,16 +45,17 @@ TEST_F(LaneRadarGuardComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply
              EXPECT_TRUE(out.deviceGuardStateList.at(0).guard);
              return ok;
          },
-         guardsPath, 2, ""},
-        {"guard change", R"({"guardResultList":[{"deviceGuid":"d1","guard":true,"errorCode":"3-2"}]})",
+         guardsPath, 2, "", R"({"deviceGuardStateList":[{"guid":"d1","guard":true,"code":"0-0"}]})"},
+        {"guard change",
          [&] {
              protocol::GuardResultListData out;
              bool ok = svcbridge::CModifyDeviceGuards::request(out, guard);
              EXPECT_EQ(out.guardResultList.at(0).errorCode, "3-2");
              return ok;
          },
-         guardsPath, 1, R"({"deviceGuard":{"guardList":[{"deviceGuid":"d1","autoGuard":true}]}})"},
-        {"guard change of no device", "{}",
+         guardsPath, 1, R"({"deviceGuard":{"guardList":[{"deviceGuid":"d1","autoGuard":true}]}})",
+         R"({"guardResultList":[{"deviceGuid":"d1","guard":true,"errorCode":"3-2"}]})"},
+        {"guard change of no device",
          [] {
              protocol::GuardResultListData out;
              return svcbridge::CModifyDeviceGuards::request(out, protocol::DeviceGuard());

@@ -3,11 +3,12 @@
 #include "Application/DeviceManagement/PassThroughComm.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "Protocol/JSONStruct/Schema.h"
-#include "ResourceRequestTable.h"
+#include "support/RequestTable.h"
 
-using resreq::envelope;
-using resreq::Sent;
 using namespace svcbridge;
+using sbtest::envelope;
+using sbtest::Expect;
+using sbtest::RequestCase;
 
 namespace passthroughtest {
 // A device document as a caller of the pass-through reads it.
@@ -61,7 +62,7 @@ bool korvaCall(bool internal, const protocol::KorvaPassThroughReq& in, protocol:
 }
 }  // namespace
 
-class PassThroughComm : public resreq::ResourceRequestTest {};
+class PassThroughComm : public sbtest::RequestTableTest {};
 
 TEST_F(PassThroughComm, TwinsDifferOnlyInThePrefixAndTakeTheMessagesTimeLimit) {
     const std::string korvaAnswer = envelope(R"({"korvaPassThroughRsp":{"outBuffer":"o","statusBuffer":"s"}})");
@@ -84,12 +85,15 @@ TEST_F(PassThroughComm, TwinsDifferOnlyInThePrefixAndTakeTheMessagesTimeLimit) {
             return ok;
         };
     };
-    runTable({
-        {"device HTTP, public", korvaAnswer, korvaCase(false), Sent{kPub + "d1/korvaPassThrough", 2, kKorvaBody, 60000}},
-        {"device HTTP, internal", korvaAnswer, korvaCase(true), Sent{kInt + "d1/korvaPassThrough", 2, kKorvaBody, 60000}},
-        {"IoT, public", zwapAnswer, zwapCase(false), Sent{kPub + "d1/zwapPassThrough", 2, kZwapBody, 0}},
-        {"IoT, internal", zwapAnswer, zwapCase(true), Sent{kInt + "d1/zwapPassThrough", 2, kZwapBody, 0}},
-    });
+    const std::vector<RequestCase> cases = {
+        {"device HTTP, public", korvaCase(false), kPub + "d1/korvaPassThrough", 2, kKorvaBody,
+         Expect(korvaAnswer).timeout(60000)},
+        {"device HTTP, internal", korvaCase(true), kInt + "d1/korvaPassThrough", 2, kKorvaBody,
+         Expect(korvaAnswer).timeout(60000)},
+        {"IoT, public", zwapCase(false), kPub + "d1/zwapPassThrough", 2, kZwapBody, Expect(zwapAnswer).timeout(0)},
+        {"IoT, internal", zwapCase(true), kInt + "d1/zwapPassThrough", 2, kZwapBody, Expect(zwapAnswer).timeout(0)},
+    };
+    runTable(cases, sbtest::kWholeReply);
     // Byte for byte the same bodies.
     const auto& r = requests();
     ASSERT_EQ(r.size(), 4u);
@@ -180,7 +184,7 @@ TEST_F(PassThroughComm, DeviceIdsArePercentEncodedAndNothingIsSentUninitialised)
     EXPECT_EQ(last().params.url, kPub + "gw%201%2Fchild/zwapPassThrough");
 
     protocol::KorvaPassThroughRspData korva;
-    expectNothingSentWhenUninitialised({
+    expectNothingSentWithoutLibrary({
         [&] { return CKORVAPassThroughComm::request(korva, korvaIn(), "d"); },
         [&] { return CInterKORVAPassThroughComm::request(korva, korvaIn(), "d"); },
         [&] { return CZWAPPassThroughComm::request(zwap, zwapIn(), "d"); },

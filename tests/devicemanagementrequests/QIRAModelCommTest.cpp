@@ -1,16 +1,20 @@
 // QIRA models of the devices: all models, one device's models after a refresh, one model and the
 // label description of one model.
 #include "Application/DeviceManagement/QIRAModelComm.h"
-#include "DeviceCommRequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::reads;
+using sbtest::RequestCase;
 
 namespace {
 
-using devcommtest::kGuid;
+// A GUID of the usual form: it travels in paths unchanged.
+constexpr const char* kGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 const std::string kDevices = "/vireo/v1/deviceManagement/devices/";
 const std::string kInternalDevices = "/vireo/v1/internal/deviceManagement/devices/";
 
-class QIRAModelComm : public devcommtest::RequestTableTest {};
+class QIRAModelComm : public sbtest::RequestTableTest {};
 
 TEST_F(QIRAModelComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
     protocol::DeviceQIRAModelData models;
@@ -31,31 +35,31 @@ TEST_F(QIRAModelComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
     };
     const char* modelBody = R"J({"modelIDReq":{"modelID":"model-9"}})J";
 
-    runTable({
+    const std::vector<RequestCase> cases = {
         {"CGetAllDeviceQIRAModel", [&] { return svcbridge::CGetAllDeviceQIRAModel::request(models); },
-         kDevices + "qiramodel", 2, 15000, "", true, modelsData, checkModels},
+         kDevices + "qiramodel", 2, "", reads(modelsData, checkModels)},
         {"CGetAllDeviceQIRAModel internal", [&] { return svcbridge::CGetAllDeviceQIRAModel::requestInternal(models); },
-         kInternalDevices + "qiramodel", 2, 15000, "", true, modelsData, checkModels},
+         kInternalDevices + "qiramodel", 2, "", reads(modelsData, checkModels)},
         {"CGetQIRAModelRefresh", [&] { return svcbridge::CGetQIRAModelRefresh::request(models, kGuid); },
-         kDevices + "qiramodel/" + kGuid + "/refresh", 2, 15000, "", true, modelsData, checkModels},
+         kDevices + "qiramodel/" + kGuid + "/refresh", 2, "", reads(modelsData, checkModels)},
         {"CGetSingleDeviceQIRAModel",
          [&] { return svcbridge::CGetSingleDeviceQIRAModel::request(model, kGuid, "model-9"); },
-         kDevices + kGuid + "/singleQIRAmodelGet", 0, 15000, modelBody, true, modelData, checkModel},
+         kDevices + kGuid + "/singleQIRAmodelGet", 0, modelBody, reads(modelData, checkModel)},
         {"CGetSingleDeviceQIRAModel internal",
          [&] { return svcbridge::CGetSingleDeviceQIRAModel::requestInternal(model, kGuid, "model-9"); },
-         kInternalDevices + kGuid + "/singleQIRAmodelGet", 0, 15000, modelBody, true, modelData, checkModel},
+         kInternalDevices + kGuid + "/singleQIRAmodelGet", 0, modelBody, reads(modelData, checkModel)},
         {"CGetSingleDeviceQIRAModelDesc internal",
          [&] {
              return svcbridge::CGetSingleDeviceQIRAModelDesc::requestInternal(description, kGuid, "mp-1", "model-9");
          },
-         kInternalDevices + kGuid + "/singleQIRAmodelDescGet", 0, 15000,
-         R"J({"modelIDDescReq":{"MPID":"mp-1","modelID":"model-9"}})J", true,
-         R"J({"deviceGUID":"d1","MPID":"mp-1","model":"yolo","type":3})J",
-         [&] {
+         kInternalDevices + kGuid + "/singleQIRAmodelDescGet", 0,
+         R"J({"modelIDDescReq":{"MPID":"mp-1","modelID":"model-9"}})J",
+         reads(R"J({"deviceGUID":"d1","MPID":"mp-1","model":"yolo","type":3})J").check([&] {
              EXPECT_EQ(description.model, "yolo");
              EXPECT_EQ(description.type, 3);
-         }},
-    });
+         })},
+    };
+    runTable(cases, sbtest::kFailurePaths | sbtest::kScriptedEncryption);
 }
 
 TEST_F(QIRAModelComm, DeviceIdsThatAreNoPlainSegmentArePercentEncoded) {

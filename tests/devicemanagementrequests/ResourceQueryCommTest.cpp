@@ -2,11 +2,10 @@
 #include <climits>
 
 #include "Application/DeviceManagement/ResourceQueryComm.h"
-#include "ResourceRequestTable.h"
+#include "support/RequestTable.h"
 
-using resreq::envelope;
-using resreq::RequestCase;
-using resreq::Sent;
+using sbtest::envelope;
+using sbtest::RequestCase;
 
 namespace {
 const std::string kPub = "/vireo/v1/deviceManagement/devices/";
@@ -22,12 +21,12 @@ protocol::ChannelQueryReq channelQuery(bool need) {
 }
 }  // namespace
 
-class ResourceQueryComm : public resreq::ResourceRequestTest {};
+class ResourceQueryComm : public sbtest::RequestTableTest {};
 
 TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
     using namespace svcbridge;
-    runTable({
-        {"alarm input", envelope(R"({"alarmInputInfo":{"type":2,"name":"in","no":4,"online":1}})"),
+    const std::vector<RequestCase> cases = {
+        {"alarm input",
          [] {
              protocol::AlarmInputInfoData out;
              bool ok = CGetAlarmInputInfoComm::request(out, kDev, kRes);
@@ -37,8 +36,9 @@ TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
              EXPECT_TRUE(out.alarmInputInfo.online);
              return ok;
          },
-         Sent{kPub + kDev + "/alarmInputs/a1"}},
-        {"alarm output", envelope(R"({"alarmOutputAttr":{"name":"out","no":2,"online":1,"guid":"o"}})"),
+         kPub + kDev + "/alarmInputs/a1", 2, "",
+         envelope(R"({"alarmInputInfo":{"type":2,"name":"in","no":4,"online":1}})")},
+        {"alarm output",
          [] {
              protocol::AlarmOutputAttrData out;
              bool ok = CGetAlarmOutputAttrComm::request(out, kDev, kRes);
@@ -47,8 +47,9 @@ TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
              EXPECT_EQ(out.alarmOutputAttr.guid, "o");
              return ok;
          },
-         Sent{kPub + kDev + "/alarmOutputs/a1"}},
-        {"audio input", envelope(R"({"audioInputInfo":{"guid":"au","name":"mic","no":1,"online":1}})"),
+         kPub + kDev + "/alarmOutputs/a1", 2, "",
+         envelope(R"({"alarmOutputAttr":{"name":"out","no":2,"online":1,"guid":"o"}})")},
+        {"audio input",
          [] {
              protocol::AudioInputData out;
              bool ok = CGetAudioInputInfoComm::request(out, kDev, kRes);
@@ -56,8 +57,9 @@ TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
              EXPECT_EQ(out.audioInputInfo.name, "mic");
              return ok;
          },
-         Sent{kPub + kDev + "/audioInputs/a1"}},
-        {"broadcast", envelope(R"({"BroadcastInfo":{"guid":"b","childDevID":"c","childDevIndex":3}})"),
+         kPub + kDev + "/audioInputs/a1", 2, "",
+         envelope(R"({"audioInputInfo":{"guid":"au","name":"mic","no":1,"online":1}})")},
+        {"broadcast",
          [] {
              protocol::BroadcastData out;
              bool ok = CGetBroadcastInfoComm::request(out, kDev, kRes);
@@ -66,8 +68,9 @@ TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
              EXPECT_EQ(out.broadcastInfo.childDevIndex, 3);
              return ok;
          },
-         Sent{kPub + kDev + "/broadcasts/a1"}},
-        {"card reader", envelope(R"({"cardReaderInfo":{"guid":"r","name":"reader","doorNo":5}})"),
+         kPub + kDev + "/broadcasts/a1", 2, "",
+         envelope(R"({"BroadcastInfo":{"guid":"b","childDevID":"c","childDevIndex":3}})")},
+        {"card reader",
          [] {
              protocol::CardReaderInfoData out;
              bool ok = CGetCardReaderInfoComm::request(out, kDev, kRes);
@@ -75,8 +78,9 @@ TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
              EXPECT_EQ(out.cardReaderInfo.doorNo, 5);
              return ok;
          },
-         Sent{kPub + kDev + "/cardReaders/a1"}},
-        {"channel", envelope(R"({"channelInfo":{"name":"cam","no":7,"relatedServer":"s","streamKey":"cipher"}})"),
+         kPub + kDev + "/cardReaders/a1", 2, "",
+         envelope(R"({"cardReaderInfo":{"guid":"r","name":"reader","doorNo":5}})")},
+        {"channel",
          [] {
              protocol::ChannelInfoData out;
              bool ok = CGetChannelInfoComm::request(out, kDev, kRes);
@@ -86,40 +90,40 @@ TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
              EXPECT_EQ(out.channelInfo.streamKey, "cipher");  // handed over as the service sent it
              return ok;
          },
-         Sent{kPub + kDev + "/channels/a1"}},
-        {"channel capabilities", envelope(R"({"channelCapInfo":{"supportTextSearch":1}})"),
+         kPub + kDev + "/channels/a1", 2, "",
+         envelope(R"({"channelInfo":{"name":"cam","no":7,"relatedServer":"s","streamKey":"cipher"}})")},
+        {"channel capabilities",
          [] {
              protocol::ChannelCapData out;
              bool ok = CGetChannelCapComm::request(out, kDev, kRes);
              EXPECT_TRUE(out.channelCapInfo.supportTextSearch);
              return ok;
          },
-         Sent{kPub + kDev + "/channels/a1/capabilities"}},
-        {"channel, internal twin", envelope(R"({"channelInfo":{"name":"cam2"}})"),
+         kPub + kDev + "/channels/a1/capabilities", 2, "", envelope(R"({"channelCapInfo":{"supportTextSearch":1}})")},
+        {"channel, internal twin",
          [] {
              protocol::ChannelInfoData out;
              bool ok = CInteralGetChannelInfoComm::request(out, kDev, kRes);
              EXPECT_EQ(out.channelInfo.name, "cam2");
              return ok;
          },
-         Sent{kInt + kDev + "/channels/a1"}},
-    });
+         kInt + kDev + "/channels/a1", 2, "", envelope(R"({"channelInfo":{"name":"cam2"}})")},
+    };
+    runTable(cases, sbtest::kWholeReply);
 }
 
 TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
     using namespace svcbridge;
-    runTable({
-        {"alarm output by number", envelope(R"({"alarmOutputAttr":{"name":"out3","no":3}})"),
+    const std::vector<RequestCase> cases = {
+        {"alarm output by number",
          [] {
              protocol::AlarmOutputAttrData out;
              bool ok = CGetAlarmInputComm::request(out, "d1", 3u);
              EXPECT_EQ(out.alarmOutputAttr.name, "out3");
              return ok;
          },
-         Sent{kInt + "d1/alarmOutputs/3"}},
+         kInt + "d1/alarmOutputs/3", 2, "", envelope(R"({"alarmOutputAttr":{"name":"out3","no":3}})")},
         {"alarm input with device",
-         envelope(R"({"alarmInputAndDeviceInfoRsp":{"alarmInput":{"guid":"i","type":1},"deviceResponse":)" +
-                  kDeviceJson + "}}"),
          [] {
              protocol::AlarmInputQueryReq q;
              q.needDeviceResponse = true;
@@ -131,9 +135,10 @@ TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
              EXPECT_EQ(out.alarmInputAndDeviceInfoRsp.deviceResponse.port, 8000);
              return ok;
          },
-         Sent{kInt + "d1/alarmInputs/0", 2, R"({"alarmInputQueryReq":{"needDeviceResponse":true,"type":2}})"}},
+         kInt + "d1/alarmInputs/0", 2, R"({"alarmInputQueryReq":{"needDeviceResponse":true,"type":2}})",
+         envelope(R"({"alarmInputAndDeviceInfoRsp":{"alarmInput":{"guid":"i","type":1},"deviceResponse":)" +
+                  kDeviceJson + "}}")},
         {"audio input with device",
-         envelope(R"({"audioInAndDeviceInfoRsp":{"audioIn":{"guid":"au"},"deviceResponse":)" + kDeviceJson + "}}"),
          [] {
              protocol::AudioInAndDeviceInfoRspData out;
              bool ok = CGetAudioInputAndDevComm::request(out, channelQuery(true), "d1", 4294967295u);
@@ -141,8 +146,9 @@ TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
              EXPECT_EQ(out.audioInAndDeviceInfoRsp.deviceResponse.guid, "dev");
              return ok;
          },
-         Sent{kInt + "d1/audioInputs/4294967295", 2, R"({"channelQueryReq":{"needDeviceResponse":true}})"}},
-        {"broadcast by number fills the broadcast alone", envelope(R"({"BroadcastInfo":{"guid":"b9","no":9}})"),
+         kInt + "d1/audioInputs/4294967295", 2, R"({"channelQueryReq":{"needDeviceResponse":true}})",
+         envelope(R"({"audioInAndDeviceInfoRsp":{"audioIn":{"guid":"au"},"deviceResponse":)" + kDeviceJson + "}}")},
+        {"broadcast by number fills the broadcast alone",
          [] {
              protocol::BroadcastData out;
              bool ok = CGetBroadcastAndDevComm::request(out, channelQuery(false), "d1", 9u);
@@ -150,10 +156,9 @@ TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
              EXPECT_EQ(out.broadcastInfo.no, 9);
              return ok;
          },
-         Sent{kInt + "d1/broadcasts/9", 2, R"({"channelQueryReq":{"needDeviceResponse":false}})"}},
+         kInt + "d1/broadcasts/9", 2, R"({"channelQueryReq":{"needDeviceResponse":false}})",
+         envelope(R"({"BroadcastInfo":{"guid":"b9","no":9}})")},
         {"card reader by number, device wanted",
-         envelope(R"({"cardReaderAndDeviceInfoRsp":{"cardReader":{"guid":"r","doorNo":2},"deviceResponse":)" +
-                  kDeviceJson + "}}"),
          [] {
              protocol::CardReaderAndDeviceInfoRspData out;
              bool ok = CGetCardReaderByNoComm::request(out, "d1", 12u, true);
@@ -161,16 +166,17 @@ TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
              EXPECT_EQ(out.cardReaderAndDeviceInfoRsp.deviceResponse.alias, "gate");
              return ok;
          },
-         Sent{kInt + "d1/cardReaders/12", 2, R"({"cardReaderQueryReq":{"needDeviceResponse":true}})"}},
-        {"card reader by number, device not wanted", envelope(R"({"cardReaderAndDeviceInfoRsp":{}})"),
+         kInt + "d1/cardReaders/12", 2, R"({"cardReaderQueryReq":{"needDeviceResponse":true}})",
+         envelope(R"({"cardReaderAndDeviceInfoRsp":{"cardReader":{"guid":"r","doorNo":2},"deviceResponse":)" +
+                  kDeviceJson + "}}")},
+        {"card reader by number, device not wanted",
          [] {
              protocol::CardReaderAndDeviceInfoRspData out;
              return CGetCardReaderByNoComm::request(out, "d1", 12u, false);
          },
-         Sent{kInt + "d1/cardReaders/12", 2, R"({"cardReaderQueryReq":{"needDeviceResponse":false}})"}},
+         kInt + "d1/cardReaders/12", 2, R"({"cardReaderQueryReq":{"needDeviceResponse":false}})",
+         envelope(R"({"cardReaderAndDeviceInfoRsp":{}})")},
         {"channel with device",
-         envelope(R"({"channelAndDeviceInfoRsp":{"channel":{"guid":"c","no":1,"enablePicture":1},"deviceResponse":)" +
-                  kDeviceJson + "}}"),
          [] {
              protocol::ChannelAndDeviceInfoRspData out;
              bool ok = CGetChannelAndDevComm::request(out, channelQuery(true), "d1", 1u);
@@ -178,10 +184,10 @@ TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
              EXPECT_EQ(out.channelAndDeviceInfoRsp.deviceResponse.guid, "dev");
              return ok;
          },
-         Sent{kInt + "d1/channels/1", 2, R"({"channelQueryReq":{"needDeviceResponse":true}})"}},
+         kInt + "d1/channels/1", 2, R"({"channelQueryReq":{"needDeviceResponse":true}})",
+         envelope(R"({"channelAndDeviceInfoRsp":{"channel":{"guid":"c","no":1,"enablePicture":1},"deviceResponse":)" +
+                  kDeviceJson + "}}")},
         {"channel list",
-         envelope(R"({"channelsAndDeviceInfoRsp":{"channelList":[{"guid":"c1"},{"guid":"c2"}],
-                      "deviceNameInfo":{"alias":"nvr","deviceCategory":3}}})"),
          [] {
              protocol::ChannelParamReq q;
              q.needZeroChennel = true;
@@ -195,8 +201,11 @@ TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
              EXPECT_EQ(rsp.deviceNameInfo.deviceCategory, 3);
              return ok;
          },
-         Sent{kInt + "d1/channels", 2, R"({"channelParamReq":{"needZeroChennel":true,"channelIdxList":[1,3]}})"}},
-    });
+         kInt + "d1/channels", 2, R"({"channelParamReq":{"needZeroChennel":true,"channelIdxList":[1,3]}})",
+         envelope(R"({"channelsAndDeviceInfoRsp":{"channelList":[{"guid":"c1"},{"guid":"c2"}],
+                      "deviceNameInfo":{"alias":"nvr","deviceCategory":3}}})")},
+    };
+    runTable(cases, sbtest::kWholeReply);
 }
 
 TEST_F(ResourceQueryComm, QueryBodiesFollowTheCallersKeyFilterAndLeaveItsRecordAlone) {
@@ -271,7 +280,7 @@ TEST_F(ResourceQueryComm, NothingIsSentBeforeTheLibraryIsInitialised) {
     protocol::CardReaderAndDeviceInfoRspData reader;
     protocol::ChannelsAndDeviceInfoRspData channels;
     protocol::BroadcastData broadcast;
-    expectNothingSentWhenUninitialised({
+    expectNothingSentWithoutLibrary({
         [&] { return CGetAlarmInputInfoComm::request(alarmIn, "d", "a"); },
         [&] { return CGetAlarmInputComm::request(alarmOut, "d", 1u); },
         [&] { return CGetChannelCapComm::request(cap, "d", "c"); },

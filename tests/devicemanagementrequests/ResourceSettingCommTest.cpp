@@ -1,28 +1,28 @@
 // Card-reader and channel settings, and the raw capture and picture replies of a channel.
 #include "Application/DeviceManagement/ResourceSettingComm.h"
-#include "ResourceRequestTable.h"
+#include "support/RequestTable.h"
 
-using resreq::envelope;
-using resreq::Sent;
 using namespace svcbridge;
+using sbtest::envelope;
+using sbtest::RequestCase;
 
 namespace {
 const std::string kPub = "/vireo/v1/deviceManagement/devices/";
 const std::string kInt = "/vireo/v1/internal/deviceManagement/devices/";
 }  // namespace
 
-class ResourceSettingComm : public resreq::ResourceRequestTest {};
+class ResourceSettingComm : public sbtest::RequestTableTest {};
 
 TEST_F(ResourceSettingComm, RequestTable) {
-    runTable({
-        {"card reader name", envelope("{}", "1-1"),
+    const std::vector<RequestCase> cases = {
+        {"card reader name",
          [] {
              protocol::CardReaderModification m;
              m.name_ = "front reader";
              return CModifyCardReaderComm::request(m, "d1", "r1");
          },
-         Sent{kPub + "d1/cardReaders/r1", 1, R"({"cardReaderModification":{"name":"front reader"}})"}},
-        {"channel extras, every key", "",
+         kPub + "d1/cardReaders/r1", 1, R"({"cardReaderModification":{"name":"front reader"}})", envelope("{}", "1-1")},
+        {"channel extras, every key",
          [] {
              protocol::ChannelExtra e;
              e.relatedServer = "srv";
@@ -33,42 +33,41 @@ TEST_F(ResourceSettingComm, RequestTable) {
              e.relatedDoorGUID = "door";
              return CSetChannelInfoComm::request(e, "d1", "c1");
          },
-         Sent{kPub + "d1/channels/c1", 1,
-              R"({"channelExtra":{"relatedServer":"srv","fishEyeType":2,
+         kPub + "d1/channels/c1", 1, R"({"channelExtra":{"relatedServer":"srv","fishEyeType":2,
                   "eagleEyeInfo":{"type":1,"axisX":"0.5","axisY":"","value":""},"enablePicture":true,
-                  "enableAddInfo":false,"relatedDoorGUID":"door","relatedDoorGroupGUID":""}})"}},
-        {"channel extras, the caller's filter leaves out the eagle eye", "",
+                  "enableAddInfo":false,"relatedDoorGUID":"door","relatedDoorGroupGUID":""}})",
+         ""},
+        {"channel extras, the caller's filter leaves out the eagle eye",
          [] {
              protocol::ChannelExtra e;
              e.items = {"eagleEyeInfo"};
              return CSetChannelInfoComm::request(e, "d1", "c1");
          },
-         Sent{kPub + "d1/channels/c1", 1,
-              R"({"channelExtra":{"relatedServer":"","fishEyeType":0,"enablePicture":false,
-                  "enableAddInfo":false,"relatedDoorGUID":"","relatedDoorGroupGUID":""}})"}},
-        {"related server alone", "",
-         [] { return CChannelRequestComm::setRelatedServers("10.1.1.1:554", "d1", "c1"); },
-         Sent{kPub + "d1/channels/c1", 1, R"({"channelExtra":{"relatedServer":"10.1.1.1:554"}})"}},
-        {"empty related server still travels", "",
-         [] { return CChannelRequestComm::setRelatedServers("", "d1", "c1"); },
-         Sent{kPub + "d1/channels/c1", 1, R"({"channelExtra":{"relatedServer":""}})"}},
-        {"capture hands back the body, error envelope included", envelope("{}", "3-7"),
+         kPub + "d1/channels/c1", 1, R"({"channelExtra":{"relatedServer":"","fishEyeType":0,"enablePicture":false,
+                  "enableAddInfo":false,"relatedDoorGUID":"","relatedDoorGroupGUID":""}})",
+         ""},
+        {"related server alone", [] { return CChannelRequestComm::setRelatedServers("10.1.1.1:554", "d1", "c1"); },
+         kPub + "d1/channels/c1", 1, R"({"channelExtra":{"relatedServer":"10.1.1.1:554"}})", ""},
+        {"empty related server still travels", [] { return CChannelRequestComm::setRelatedServers("", "d1", "c1"); },
+         kPub + "d1/channels/c1", 1, R"({"channelExtra":{"relatedServer":""}})", ""},
+        {"capture hands back the body, error envelope included",
          [] {
              std::string out = "old";
              bool ok = CChannelCaptureComm::request(out, "d1", "c1");
              EXPECT_EQ(out, envelope("{}", "3-7"));
              return ok;
          },
-         Sent{kInt + "d1/channels/c1/captures", 2}},
-        {"picture hands back every byte", std::string("\xFF\xD8\0\0jpeg", 8),
+         kInt + "d1/channels/c1/captures", 2, "", envelope("{}", "3-7")},
+        {"picture hands back every byte",
          [] {
              std::string out = "old";
              bool ok = CGetChannelPictureComm::request(out, "d1", "c1");
              EXPECT_EQ(out, std::string("\xFF\xD8\0\0jpeg", 8));
              return ok;
          },
-         Sent{kPub + "d1/channels/c1/pictures", 1}},
-    });
+         kPub + "d1/channels/c1/pictures", 1, "", std::string("\xFF\xD8\0\0jpeg", 8)},
+    };
+    runTable(cases, sbtest::kWholeReply);
 }
 
 TEST_F(ResourceSettingComm, CommandsReturnTheTransportsResult) {

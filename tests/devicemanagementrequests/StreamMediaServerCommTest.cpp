@@ -1,12 +1,16 @@
 #include "Application/DeviceManagement/StreamMediaServerComm.h"
-#include "Req4RequestTable.h"
+#include "support/RequestTable.h"
+
+using sbtest::command;
+using sbtest::reads;
+using sbtest::RequestCase;
 
 namespace {
 
 const std::string kGuid = "0A1B2C3D-0000-4000-8000-00000000ABCD";
 const std::string kServers = "/vireo/v1/deviceManagement/streamMediaServers";
 
-class StreamMediaServerComm : public req4test::RequestTableTest {};
+class StreamMediaServerComm : public sbtest::RequestTableTest {};
 
 }  // namespace
 
@@ -19,25 +23,24 @@ TEST_F(StreamMediaServerComm, ReadersAndChangeSendTheirPathMethodAndBody) {
     change.port = 554;
     protocol::SwitchPort port;
 
-    runTable({
-        {"list", [&] { return svcbridge::CGetStreamMediaServers::request(list); }, kServers, 2, 15000, "", true,
-         R"({"smsResponseList":[{"guid":"g","alias":"a","ip":"1.2.3.4","port":554}]})",
-         [&] {
+    const std::vector<RequestCase> cases = {
+        {"list", [&] { return svcbridge::CGetStreamMediaServers::request(list); }, kServers, 2, "",
+         reads(R"({"smsResponseList":[{"guid":"g","alias":"a","ip":"1.2.3.4","port":554}]})").check([&] {
              ASSERT_EQ(list.smsResponseList.size(), 1u);
              EXPECT_EQ(list.smsResponseList[0].port, 554);
-         }},
-        {"one", [&] { return svcbridge::CGetSMSInfoComm::request(one, kGuid); }, kServers + "/" + kGuid, 2, 15000, "",
-         true, R"({"smsResponse":{"guid":"g","alias":"a"}})", [&] { EXPECT_EQ(one.smsResponse.alias, "a"); }},
+         })},
+        {"one", [&] { return svcbridge::CGetSMSInfoComm::request(one, kGuid); }, kServers + "/" + kGuid, 2, "",
+         reads(R"({"smsResponse":{"guid":"g","alias":"a"}})", [&] { EXPECT_EQ(one.smsResponse.alias, "a"); })},
         {"change", [&] { return svcbridge::CModStreamMediaServer::request(change, kGuid); }, kServers + "/" + kGuid, 1,
-         15000, R"({"smsModificationReq":{"alias":"east","ip":"10.0.0.2","port":554}})", false},
+         R"({"smsModificationReq":{"alias":"east","ip":"10.0.0.2","port":554}})", command()},
         {"switch port", [&] { return svcbridge::CSwitchPortComm::request(port, kGuid, 12); },
-         "/vireo/v1/internal/deviceManagement/devices/" + kGuid + "/switchPorts/12", 2, 15000, "", true,
-         R"({"guid":"p","name":"uplink","no":12,"type":1})",
-         [&] {
+         "/vireo/v1/internal/deviceManagement/devices/" + kGuid + "/switchPorts/12", 2, "",
+         reads(R"({"guid":"p","name":"uplink","no":12,"type":1})").check([&] {
              EXPECT_EQ(port.name, "uplink");
              EXPECT_EQ(port.no, 12);
-         }},
-    });
+         })},
+    };
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(StreamMediaServerComm, AddAndDeleteSendTheirBodies) {
