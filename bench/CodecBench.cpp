@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Application/Core/RequestTemplates.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
@@ -330,7 +331,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                // The fastest repetition: the one least disturbed by the rest of the machine.
+                const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+                const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+                auto found = times.find(key);
+                if (found == times.end() || perIteration < found->second) times[key] = perIteration;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -341,7 +346,15 @@ public:
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions in random order, each pair compared on its fastest run, unless told otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.1";
+    if (argc == 1) args.insert(args.end(), {repetitions, interleave, minTime});
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     struct Pair {
@@ -358,7 +371,7 @@ int main(int argc, char** argv) {
         {"record of 90 text keys: read from text / cJSON_Parse", "WideCodec/90", "WideCJSON/90", 2.0},
         {"record of 30 of its 90 keys", "WideCodec/30", "WideCJSON/30", 2.0},
     };
-    std::printf("\nratios (target in brackets):\n");
+    std::printf("\nratios of the fastest runs (target in brackets):\n");
     for (const Pair& p : pairs) {
         auto codec = reporter.times.find(p.codec);
         auto raw = reporter.times.find(p.raw);
