@@ -35,10 +35,10 @@ struct IJSONStruct {
 protected:
     IJSONStruct() = default;
     IJSONStruct(const IJSONStruct&) = default;
-    // A moved-from record keeps its present keys.
-    IJSONStruct(IJSONStruct&& other) : presentKeys(other.presentKeys) {}
+    // A moved-from record keeps its present keys (a copy; only running out of memory can stop it).
+    IJSONStruct(IJSONStruct&& other) noexcept : presentKeys(other.presentKeys) {}
     IJSONStruct& operator=(const IJSONStruct&) = default;
-    IJSONStruct& operator=(IJSONStruct&& other) {
+    IJSONStruct& operator=(IJSONStruct&& other) noexcept {
         presentKeys = other.presentKeys;
         return *this;
     }
@@ -49,6 +49,12 @@ protected:
 struct IInboundData : IJSONStruct, virtual SerializationIgnoreItemFeatures {
     // Root key under which the record travels as a request body.
     virtual const char* name() const = 0;
+    // Moves construct; a move assignment copies (the key filter is a virtual base, which an implicit
+    // move assignment could otherwise move twice).
+    IInboundData() = default;
+    IInboundData(const IInboundData&) = default;
+    IInboundData(IInboundData&&) = default;
+    IInboundData& operator=(const IInboundData&) = default;
     virtual ~IInboundData() = default;
     // Checks the record before it is sent; on failure returns false with a message in `error`.
     virtual bool validate(std::string& error) const {
@@ -59,11 +65,19 @@ struct IInboundData : IJSONStruct, virtual SerializationIgnoreItemFeatures {
 
 // Base of reply records.
 struct IReturnData : IJSONStruct, virtual SerializationIgnoreItemFeatures {
+    IReturnData() = default;
+    IReturnData(const IReturnData&) = default;
+    IReturnData(IReturnData&&) = default;
+    IReturnData& operator=(const IReturnData&) = default;
     virtual ~IReturnData() = default;
 };
 
 struct ILPCData : IJSONStruct, virtual SerializationIgnoreItemFeatures {
     virtual const char* name() const { return nullptr; }
+    ILPCData() = default;
+    ILPCData(const ILPCData&) = default;
+    ILPCData(ILPCData&&) = default;
+    ILPCData& operator=(const ILPCData&) = default;
     virtual ~ILPCData() = default;
 };
 

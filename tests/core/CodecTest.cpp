@@ -468,3 +468,22 @@ TEST(Codec, DoublesTakeOnlyNumbersAndMovesKeepPresentKeys) {
     EXPECT_EQ(p.presentKeys.size(), 3u);  // NOLINT(bugprone-use-after-move): the source keeps its keys
     EXPECT_EQ(moved.items, std::vector<std::string>{"x"});
 }
+
+TEST(Codec, MovesCarryTheFilterOnceAndNeverThrow) {
+    static_assert(std::is_nothrow_move_constructible<Plain>::value, "vectors of records move their elements");
+    static_assert(std::is_nothrow_move_constructible<Both>::value, "also with both bases");
+    Both source;
+    readJson(source, R"({"value":"v"})");
+    source.mode = 1;
+    source.items = {"value"};
+    Both constructed(std::move(source));
+    EXPECT_EQ(constructed.items, std::vector<std::string>{"value"});
+    EXPECT_TRUE(source.items.empty());  // NOLINT(bugprone-use-after-move): a moved-from record loses its filter list
+    EXPECT_EQ(static_cast<protocol::IInboundData&>(source).presentKeys.count("value"), 1u);  // NOLINT
+    // The filter is a virtual base reached through both bases: an assignment must not empty it.
+    Both assigned;
+    assigned = std::move(constructed);
+    EXPECT_EQ(assigned.mode, 1);
+    EXPECT_EQ(assigned.items, std::vector<std::string>{"value"});
+    EXPECT_EQ(writeJson(assigned), R"({"value":"v"})");
+}
