@@ -1,0 +1,75 @@
+// The key filter's rule order and its add operations, and the default encryption object that every
+// initialisation installs afresh.
+#include <cjson/cJSON.h>
+
+#include "Private/ConfigManager.h"
+#include "Protocol/JSONStruct/IJSONStruct.h"
+#include "support/TestSupport.h"
+
+using sbtest::JsonEquals;
+
+TEST(KeyFilterReview, NullAndEmptyKeysComeFirstThenExactMatchThenMode) {
+    const struct {
+        int mode;
+        std::vector<std::string> items;
+        const char* key;
+        bool ignored;
+    } cases[] = {
+        {1, {}, nullptr, false},      // never left out, whatever the mode
+        {1, {}, "", false},
+        {0, {""}, "", false},         // even when the list names the empty key
+        {0, {"a", "a"}, "a", true},
+        {0, {"a"}, "A", false},       // exact comparison
+        {0, {"a "}, "a", false},      // no trimming
+        {1, {"a"}, "a", false},
+        {1, {"a"}, "A", true},
+        {2, {"a"}, "a", false},       // any other mode filters nothing
+        {-1, {}, "a", false},
+    };
+    for (const auto& c : cases) {
+        protocol::SerializationIgnoreItemFeatures filter;
+        filter.mode = c.mode;
+        filter.items = c.items;
+        EXPECT_EQ(filter.isIgnored(c.key), c.ignored) << "mode " << c.mode << " key " << (c.key ? c.key : "(null)");
+    }
+}
+
+TEST(KeyFilterReview, AddOperationsSkipLeftOutKeysAndDropTheirItem) {
+    protocol::SerializationIgnoreItemFeatures filter;
+    filter.items = {"skipB", "skipN", "skipS", "skipI"};
+    cJSON* object = cJSON_CreateObject();
+    filter.addBoolUnlessIgnored(object, "b", true);
+    filter.addBoolUnlessIgnored(object, "skipB", true);
+    filter.addNumberUnlessIgnored(object, "n", 2.5);
+    filter.addNumberUnlessIgnored(object, "skipN", 1);
+    filter.addStringUnlessIgnored(object, "s", "t");
+    filter.addStringUnlessIgnored(object, "skipS", "t");
+    filter.addItemUnlessIgnored(object, "i", cJSON_CreateArray());
+    filter.addItemUnlessIgnored(object, "skipI", cJSON_CreateObject());  // deleted, not leaked
+    EXPECT_TRUE(JsonEquals(sbtest::printAndDelete(object), R"({"b":true,"n":2.5,"s":"t","i":[]})"));
+}
+
+TEST(ContextReview, EveryInitialisationInstallsAFreshDefaultEncryption) {
+    svcbridge::ServiceBridgeUnInit();
+    const std::string cipherReply = sbtest::envelope(R"({"ciphertextList":[{"ciphertext":"c"}]})");
+    for (int round = 0; round < 2; ++round) {
+        auto state = std::make_shared<sbtest::TransportState>();
+        sbtest::ScriptedReply answer;
+        answer.rsp.body = cipherReply;
+        state->replies.push_back(answer);
+        svcbridge::ServiceBridgeInitParams params;
+        params.transport = new sbtest::RecordingTransport(state);
+        ASSERT_TRUE(svcbridge::ServiceBridgeInit(params)) << round;
+
+        std::vector<std::string> out;
+        EXPECT_TRUE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
+        EXPECT_EQ(out, std::vector<std::string>{"c"}) << round;
+        ASSERT_EQ(state->requests.size(), 1u) << round;
+        EXPECT_EQ(state->requests[0].params.url, "/vireo/v1/internal/framework/encryption");
+
+        EXPECT_TRUE(svcbridge::ServiceBridgeUnInit()) << round;
+        EXPECT_EQ(state->destroyed, 1) << round;
+        EXPECT_FALSE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
+        EXPECT_EQ(state->requests.size(), 1u) << round;  // nothing sent once released
+    }
+}
