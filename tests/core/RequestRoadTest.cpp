@@ -323,10 +323,17 @@ TEST_F(Encryption, DefaultObjectGoesThroughTheService) {
     EXPECT_EQ(out, std::vector<std::string>{"p"});  // the count is the users' to check
 
     sbtest::CapturingLog log;
+    std::string where;
+    const int listener = Keel::CSingleton<Keel::details::CLog>::Instance().addListener(
+        [&where](Keel::details::LogLevel, const std::string&, const log4cxx::spi::LocationInfo& location) {
+            where = location.getFileName();
+        });
     fail(Keel::Error::ErrorCode(26, 17));
     EXPECT_FALSE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"a"}, ""));
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(log.contains("Failed to CEncryptionComm::request. [error-26-17]")) << log.joined();
+    Keel::CSingleton<Keel::details::CLog>::Instance().removeListener(listener);
+    EXPECT_NE(where.find("ConfigManager"), std::string::npos) << where;
     reply("{broken");
     EXPECT_FALSE(svcbridge::CConfigManager::instance()->AESDecryption(out, {"a"}, ""));
     EXPECT_TRUE(log.contains("Failed to CDecryptionComm::request. [error-"));
