@@ -1,13 +1,12 @@
 #include "Application/DeviceManagement/DeviceCapabilityComm.h"
 
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/ResourcePath.h"
 #include "JSONStruct/DeviceManagement/ResourceQuery.h"
 
 namespace svcbridge {
 namespace {
 
-const std::string kDevicesSlash = "/vireo/v1/deviceManagement/devices/";
-const std::string kInternalDevicesSlash = "/vireo/v1/internal/deviceManagement/devices/";
 const std::string kCertVerification = "/vireo/v1/deviceManagement/certVerification";
 const std::string kAutoRefreshConfig = "/vireo/v1/deviceManagement/deviceAutoRefreshConfig";
 
@@ -32,22 +31,22 @@ bool fetchRaw(const std::string& path, int method, const std::string& url, std::
 
 bool CDeviceCapabilitiesComm::request(protocol::CapabilitiesData& out, const std::string& deviceGuid,
                                       const protocol::CapabilitiesQueryCondition& condition) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/capabilities", kMethodGet)
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/capabilities"), kMethodGet)
         .body(condition)
         .fetch(out);
 }
 
 bool CDeviceCapabilitiesInnerComm::request(protocol::CapabilitiesData& out, const std::string& deviceGuid,
                                            const protocol::CapabilitiesQueryCondition& condition) {
-    return ServiceRequest(kInternalDevicesSlash + encodePathSegment(deviceGuid) + "/capabilities", kMethodGet)
+    return ServiceRequest(deviceResourcePath(PathForm::Internal, deviceGuid, "/capabilities"), kMethodGet)
         .body(condition)
         .fetch(out);
 }
 
 bool CGetCloudP2PCapabilitiesComm::request(protocol::CloudP2PCapabilitiesData& out, const std::string& deviceGuid,
                                            const std::string& channelGuid) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/channels/" +
-                              encodePathSegment(channelGuid) + "/capabilities/cloudP2P",
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid,
+                                             idSegment("/channels/", channelGuid) + "/capabilities/cloudP2P"),
                           kMethodGet)
         .fetch(out);
 }
@@ -88,19 +87,19 @@ bool CSetDeviceAutoRefreshConfig::request(const protocol::DeviceAutoRefreshConfi
 
 bool CDeviceDownloadsComm::request(std::string& body, std::string& contentType, const std::string& deviceGuid,
                                    const std::string& url) {
-    return fetchRaw(kDevicesSlash + encodePathSegment(deviceGuid) + "/downloads", kMethodGet, url, &body,
+    return fetchRaw(deviceResourcePath(PathForm::Public, deviceGuid, "/downloads"), kMethodGet, url, &body,
                     contentType);
 }
 
 bool CDeviceDownloadsComm::requestinternal(std::string& body, std::string& contentType, const std::string& deviceGuid,
                                            const std::string& url) {
-    return fetchRaw(kInternalDevicesSlash + encodePathSegment(deviceGuid) + "/downloads", kMethodGet, url, &body,
+    return fetchRaw(deviceResourcePath(PathForm::Internal, deviceGuid, "/downloads"), kMethodGet, url, &body,
                     contentType);
 }
 
 bool CDeviceGetHttpFromNginx::request(std::string& contentType, const std::string& deviceGuid,
                                       const std::string& url) {
-    return fetchRaw(kDevicesSlash + encodePathSegment(deviceGuid) + "/GetHttpFromNginx", kMethodZero, url, nullptr,
+    return fetchRaw(deviceResourcePath(PathForm::Public, deviceGuid, "/GetHttpFromNginx"), kMethodZero, url, nullptr,
                     contentType);
 }
 

@@ -1,6 +1,7 @@
 #include "Application/DeviceManagement/DeviceComm.h"
 
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/ResourcePath.h"
 #include "Application/DeviceManagement/CredentialCipher.h"
 #include "Private/Logging.h"
 
@@ -10,7 +11,6 @@ namespace {
 const std::string kDevices = "/vireo/v1/deviceManagement/devices";
 const std::string kDevicesSlash = "/vireo/v1/deviceManagement/devices/";
 const std::string kInternalDevices = "/vireo/v1/internal/deviceManagement/devices";
-const std::string kInternalDevicesSlash = "/vireo/v1/internal/deviceManagement/devices/";
 
 std::vector<std::string*> credentialsOf(protocol::DeviceResponseListData& devices) {
     std::vector<std::string*> fields;
@@ -63,7 +63,7 @@ bool CInteralGetAllDeviceInfo::request(protocol::DeviceResponseListData& out,
 
 bool CGetSingleDevicesComm::request(protocol::DeviceResponseData& out, const protocol::DeviceQueryCondition& condition,
                                     const std::string& deviceGuid) {
-    if (!ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid), kMethodGet).body(condition).fetch(out)) {
+    if (!ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid), kMethodGet).body(condition).fetch(out)) {
         return false;
     }
     protocol::DeviceResponse& device = out.deviceResponse;
@@ -76,7 +76,7 @@ bool CGetSingleDevicesComm::request(protocol::DeviceResponseData& out, const pro
 
 bool CInternalGetDeviceComm::request(protocol::DeviceResponseData& out, const protocol::DeviceQueryCondition& condition,
                                      const std::string& deviceGuid) {
-    return ServiceRequest(kInternalDevicesSlash + encodePathSegment(deviceGuid), kMethodGet).body(condition).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Internal, deviceGuid), kMethodGet).body(condition).fetch(out);
 }
 
 bool CModDevice::request(const protocol::DeviceBasicInfo& info, const std::string& deviceGuid) {
@@ -89,7 +89,7 @@ bool CModDevice::request(const protocol::DeviceBasicInfo& info, const std::strin
     }
     modification.mode = 1;
     modification.items.push_back("deviceBasicInfo");
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid), kMethodSet).body(modification).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid), kMethodSet).body(modification).send();
 }
 
 // ---- maintenance and state ----
@@ -97,11 +97,11 @@ bool CModDevice::request(const protocol::DeviceBasicInfo& info, const std::strin
 bool CRefreshDevices::request() { return ServiceRequest(kDevicesSlash + "refresh", kMethodSet).send(); }
 
 bool CRefreshSingleDevice::request(const std::string& deviceGuid) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/refresh", kMethodSet).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/refresh"), kMethodSet).send();
 }
 
 bool CRefreshSingleDevice::requestinternal(const std::string& deviceGuid) {
-    return ServiceRequest(kInternalDevicesSlash + encodePathSegment(deviceGuid) + "/refresh", kMethodSet).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Internal, deviceGuid, "/refresh"), kMethodSet).send();
 }
 
 bool CGetDevQRCode::request(protocol::QrCodesRspData& out, const protocol::DeviceList& devices) {
@@ -117,19 +117,19 @@ bool CGetDevQRCode::request(protocol::QrCodesRspData& out, const protocol::Devic
 }
 
 bool CGetDeviceStatus::request(protocol::DeviceStatusData& out, std::string deviceGuid) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/deviceStatus", kMethodGet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/deviceStatus"), kMethodGet).fetch(out);
 }
 
 bool CDeviceStatusComm::request(protocol::DeviceStatusData& out, const std::string& deviceGuid) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/deviceStatus", kMethodSet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/deviceStatus"), kMethodSet).fetch(out);
 }
 
 bool CGetDeviceOnlineUser::request(protocol::OnlineUserListData& out, std::string deviceGuid) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/onlineUsers", kMethodGet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/onlineUsers"), kMethodGet).fetch(out);
 }
 
 bool CGetNetWorkFlow::request(protocol::NetworkParamData& out, std::string deviceGuid) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/networkParams", kMethodGet).fetch(out);
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/networkParams"), kMethodGet).fetch(out);
 }
 
 bool CWiperComm::request(protocol::WiperControlResultListData& out, const protocol::WiperReq& wipers) {
@@ -155,12 +155,12 @@ bool CDeviceStreamKeyComm::setStreamKey(const std::string& streamKey, const std:
     modification.items.push_back("deviceExtInfo");
     ext.mode = 1;
     ext.items.push_back("streamKey");
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid), kMethodSet).body(modification).send();
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid), kMethodSet).body(modification).send();
 }
 
 bool CDeviceUploadFile::request(const protocol::UploadFileToDev& file, const std::string& deviceGuid) {
     Keel::Error::ErrorCode code = protocol::kDefaultErrorCode;
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/uploadFile", kMethodSet)
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/uploadFile"), kMethodSet)
                .body(file)
                .fetchCode(code) &&
            code == protocol::kDefaultErrorCode;

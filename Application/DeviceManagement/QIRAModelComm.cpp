@@ -1,6 +1,7 @@
 #include "Application/DeviceManagement/QIRAModelComm.h"
 
 #include "Application/Core/ServiceRequest.h"
+#include "Application/DeviceManagement/ResourcePath.h"
 
 namespace svcbridge {
 namespace {
@@ -31,14 +32,14 @@ bool CGetQIRAModelRefresh::request(protocol::DeviceQIRAModelData& out, const std
 
 bool CGetSingleDeviceQIRAModel::request(protocol::QIRAModelParam& out, const std::string& deviceGuid,
                                         const std::string& modelId) {
-    return ServiceRequest(kDevicesSlash + encodePathSegment(deviceGuid) + "/singleQIRAmodelGet", kMethodZero)
+    return ServiceRequest(deviceResourcePath(PathForm::Public, deviceGuid, "/singleQIRAmodelGet"), kMethodZero)
         .body(modelQuery(modelId))
         .fetch(out);
 }
 
 bool CGetSingleDeviceQIRAModel::requestInternal(protocol::QIRAModelParam& out, const std::string& deviceGuid,
                                                 const std::string& modelId) {
-    return ServiceRequest(kInternalDevicesSlash + encodePathSegment(deviceGuid) + "/singleQIRAmodelGet", kMethodZero)
+    return ServiceRequest(deviceResourcePath(PathForm::Internal, deviceGuid, "/singleQIRAmodelGet"), kMethodZero)
         .body(modelQuery(modelId))
         .fetch(out);
 }
@@ -58,7 +59,7 @@ bool CGetSingleDeviceQIRAModelDesc::requestInternal(protocol::SingleQIRADescript
     protocol::ModelIDDescReq query;
     query.MPID = mpid;
     query.modelID = modelId;
-    return ServiceRequest(kInternalDevicesSlash + encodePathSegment(deviceGuid) + "/singleQIRAmodelDescGet",
+    return ServiceRequest(deviceResourcePath(PathForm::Internal, deviceGuid, "/singleQIRAmodelDescGet"),
                           kMethodZero)
         .body(query)
         .fetch(out);
