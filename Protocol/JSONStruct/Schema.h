@@ -27,6 +27,7 @@
 
 #include "Keel/Error.h"
 #include "Protocol/JSONStruct/Record.h"
+#include "Protocol/JSONStruct/Registry.h"
 
 namespace protocol {
 namespace schema {
@@ -497,10 +498,14 @@ struct Def {
 }  // namespace protocol
 
 // ---- source-side record macros (the header side is in Record.h) ----
-#define PROTOCOL_SCHEMA_COMMON_(R, KEYS)                                                                   \
+#define PROTOCOL_SCHEMA_COMMON_(R, KEYS, ROOTFN)                                                           \
     struct R##_SchemaDef : ::protocol::schema::Def<R> {                                                    \
         static ::protocol::schema::Schema make();                                                          \
     };                                                                                                     \
+    static const ::protocol::schema::Registrar R##_registrar_{::protocol::schema::RecordType{              \
+        #R, &R::schema, &::protocol::schema::RecordOps<R>::create, &::protocol::schema::RecordOps<R>::destroy, \
+        &::protocol::schema::RecordOps<R>::read, &::protocol::schema::RecordOps<R>::write,                 \
+        &::protocol::schema::RecordOps<R>::ROOTFN}};                                                        \
     const ::protocol::schema::Schema& R::schema() {                                                        \
         static const ::protocol::schema::Schema s = R##_SchemaDef::make();                                 \
         return s;                                                                                          \
@@ -513,16 +518,16 @@ struct Def {
 
 // In the record's source file, followed by the body that returns the keys.
 #define PROTOCOL_REPLY_SCHEMA(R)          \
-    PROTOCOL_SCHEMA_COMMON_(R, presentKeys) \
+    PROTOCOL_SCHEMA_COMMON_(R, presentKeys, noRoot) \
     ::protocol::schema::Schema R##_SchemaDef::make()
 
 #define PROTOCOL_INBOUND_SCHEMA(R, ROOT)    \
-    PROTOCOL_SCHEMA_COMMON_(R, presentKeys) \
+    PROTOCOL_SCHEMA_COMMON_(R, presentKeys, root) \
     const char* R::name() const { return ROOT; } \
     ::protocol::schema::Schema R##_SchemaDef::make()
 
 // Records deriving from both IInboundData and IReturnData: reads fill the request part's presentKeys.
 #define PROTOCOL_DUAL_SCHEMA(R, ROOT)                              \
-    PROTOCOL_SCHEMA_COMMON_(R, ::protocol::IInboundData::presentKeys) \
+    PROTOCOL_SCHEMA_COMMON_(R, ::protocol::IInboundData::presentKeys, root) \
     const char* R::name() const { return ROOT; }                   \
     ::protocol::schema::Schema R##_SchemaDef::make()

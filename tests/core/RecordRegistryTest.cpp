@@ -1,0 +1,34 @@
+// Every record type the library registers builds its key table and reads and writes itself.
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Protocol/JSONStruct/Registry.h"
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace {
+
+using protocol::schema::RecordInstance;
+using protocol::schema::registeredRecords;
+
+TEST(RecordRegistry, HoldsEveryRecordOfTheLibrary) {
+    // The schema macros register each record; the library has hundreds.
+    EXPECT_GT(registeredRecords().size(), 500u);
+}
+
+TEST(RecordRegistry, EveryRecordBuildsItsSchemaAndSurvivesAnEmptyRoundTrip) {
+    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> empty(cJSON_CreateObject(), &cJSON_Delete);
+    for (const auto& type : registeredRecords()) {
+        SCOPED_TRACE(type.name);
+        ASSERT_NE(type.name, nullptr);
+        (void)type.schema();
+        RecordInstance record(type);
+        record.read(empty.get());
+        record.read(nullptr);
+        std::unique_ptr<cJSON, decltype(&cJSON_Delete)> written(record.write(), &cJSON_Delete);
+        EXPECT_NE(written.get(), nullptr);
+    }
+}
+
+}  // namespace
