@@ -148,6 +148,7 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
         case IntRead::Value: out = intValueOf(item); break;
         case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
         case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+        case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
 

@@ -49,6 +49,7 @@ enum class IntRead : std::uint8_t {
     Value,    // the integer value (numbers truncated toward zero and saturated; true is 1)
     Text,     // the string value read as a decimal number the way a text stream does
     ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
+    ExactOne, // 1 only when the integer value is exactly 1 (true included), else 0
 };
 
 // How a number member is written.
