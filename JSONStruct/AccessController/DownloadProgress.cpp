@@ -16,8 +16,7 @@ std::vector<schema::Field> pageKeys() {
     };
 }
 
-template <class R>
-std::vector<schema::Field> with(std::vector<schema::Field> fields, schema::Field last) {
+std::vector<schema::Field> with(std::vector<schema::Field> fields, const schema::Field& last) {
     fields.push_back(last);
     return fields;
 }
@@ -87,7 +86,7 @@ PROTOCOL_REPLY_SCHEMA(DownloadDetail) {
 }
 
 PROTOCOL_REPLY_SCHEMA(DeviceDownloadDetailsResponse) {
-    return with<Self>(pageKeys<Self>(), key("downloadDetailList", &Self::downloadDetailList));
+    return with(pageKeys<Self>(), key("downloadDetailList", &Self::downloadDetailList));
 }
 
 PROTOCOL_REPLY_SCHEMA(PersonStateDetail) {
@@ -101,7 +100,7 @@ PROTOCOL_REPLY_SCHEMA(PersonStateDetail) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PersonStateDetailResponse) {
-    return with<Self>(pageKeys<Self>(), key("personStateDetailList", &Self::personStateDetailList));
+    return with(pageKeys<Self>(), key("personStateDetailList", &Self::personStateDetailList));
 }
 
 PROTOCOL_REPLY_SCHEMA(GroupDownloadProgressData) {
