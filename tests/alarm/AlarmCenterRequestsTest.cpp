@@ -1,6 +1,7 @@
 // Every alarm-centre request function: what it sends and how it reads the reply.
 #include "Application/Alarm/AlarmLogComm.h"
 #include "Application/Alarm/AlarmProcessingComm.h"
+#include "Application/Alarm/EventLinkComm.h"
 #include "support/RequestTable.h"
 
 using namespace sbtest;
@@ -40,6 +41,78 @@ TEST_F(AlarmCenterRequests, ProcessingNicknamesAndLogs) {
                       {false, false})},
         },
         kFailurePaths);
+}
+
+TEST_F(AlarmCenterRequests, EventLinks) {
+    protocol::ResourceEvent query;
+    query.eventGuid = "e";
+    query.eventTypeList = {3};
+    const std::string queryBody = R"({"resourceEvent":{"eventGuid":"e","eventType":0,"eventTypeList":[3]}})";
+    protocol::ResourceEventInfoData info;
+    protocol::ResourceEventGuidData guids;
+    protocol::ResourceEventCfg cfg;
+    cfg.mode = 1;
+    cfg.items = {"eventGuid"};
+    cfg.eventGuid = "e";
+    protocol::ResourceEventDelete deletion;
+    deletion.eventGuid = "e";
+    protocol::ResourceEventResultData deleted;
+    protocol::CameraEvent cameraQuery;
+    cameraQuery.eventType = 4;
+    protocol::CameraEventInfoData cameraInfo;
+    protocol::CameraEventCfg cameraCfg;
+    cameraCfg.mode = 1;
+    cameraCfg.items = {"channelGuid"};
+    protocol::AlarmInEvent inputQuery;
+    inputQuery.eventType = 5;
+    protocol::AlarmInputEventInfoData inputInfo;
+    protocol::AlarmInputEventCfg inputCfg;
+    inputCfg.mode = 1;
+    inputCfg.items = {"alarmName"};
+
+    runTable(
+        {
+            {"resource linkage", [&] { return svcbridge::CGetResourceEventClientLink::request(info, "r/1", query); },
+             "/vireo/v1/alarmCenter/resources/r%2F1/events", 2, queryBody,
+             reads(R"({"resourceEventInfo":{"priority":3}})",
+                   [&] { EXPECT_EQ(info.resourceEventInfo.priority, 3); })},
+            {"event GUIDs", [&] { return svcbridge::CGetResourceEventClientLink::requestGUID(guids, "r1", query); },
+             "/vireo/v1/alarmCenter/resources/r1/eventGuid", 2, queryBody,
+             reads(R"({"guid":"g"})", [&] { EXPECT_EQ(guids.guid, "g"); })},
+            {"broadcast GUIDs",
+             [&] { return svcbridge::CGetResourceEventClientLink::requestBroadcastLinkCamerasGUID(guids, "r1", query); },
+             "/vireo/v1/alarmCenter/resources/r1/broadcastGuid", 2, queryBody,
+             reads(R"({"guidList":["b"]})", [&] { EXPECT_EQ(guids.guidList, std::vector<std::string>{"b"}); })},
+            {"set resource linkage", [&] { return svcbridge::CModifyResourceEventClientLink::request("", cfg); },
+             "/vireo/v1/alarmCenter/resources//events", 1, R"({"resourceEventCfg":{"eventGuid":"e"}})", command()},
+            {"delete resource linkage",
+             [&] { return svcbridge::CDeleteResourceEventClientLink::request(deleted, "r1", deletion); },
+             "/vireo/v1/alarmCenter/resources/r1/events", 3, R"({"resourceEventDelete":{"eventGuid":"e"}})",
+             reads(R"({"resourceEventResult":{"errorCode":"x"}})",
+                   [&] { EXPECT_EQ(deleted.resourceEventResult.errorCode, "x"); })},
+            {"channel linkage", [&] { return svcbridge::CGetChannelEventClientLink::request(cameraInfo, "c 1", cameraQuery); },
+             "/vireo/v1/alarm/channels/c%201/events", 2, R"({"cameraEvent":{"eventType":4}})",
+             reads(R"({"cameraEventInfo":{"enable":true}})", [&] { EXPECT_TRUE(cameraInfo.cameraEventInfo.enable); })},
+            {"set channel linkage", [&] { return svcbridge::CModifyChannelEventClientLink::request("c1", cameraCfg); },
+             "/vireo/v1/alarm/channels/c1/events", 1, R"({"cameraEventCfg":{"channelGuid":""}})", command()},
+            {"alarm-input linkage",
+             [&] { return svcbridge::CGetAlarmInputClientLink::request(inputInfo, "a1", inputQuery); },
+             "/vireo/v1/alarm/alarmInputs/a1/events", 2, R"({"AlarmInEvent":{"eventType":5}})",
+             reads(R"({"alarmInputEventInfo":{"alarmName":"n"}})",
+                   [&] { EXPECT_EQ(inputInfo.alarmInputEventInfo.alarmName, "n"); })},
+            {"set alarm-input linkage", [&] { return svcbridge::CModifyAlarmInputClientLink::request("a1", inputCfg); },
+             "/vireo/v1/alarm/alarmInputs/a1/events", 1, R"({"alarmInputEventCfg":{"alarmName":""}})", command()},
+        },
+        kFailurePaths);
+}
+
+TEST_F(AlarmCenterRequests, ReplyWithoutDataGivesADefaultRecord) {
+    protocol::ResourceEventDelete deletion;
+    protocol::ResourceEventResultData deleted;
+    deleted.resourceEventResult.errorCode = "x";
+    reply(R"({"code":"1-2"})");
+    EXPECT_TRUE(svcbridge::CDeleteResourceEventClientLink::request(deleted, "r1", deletion));
+    EXPECT_EQ(deleted.resourceEventResult.errorCode, "");
 }
 
 TEST_F(AlarmCenterRequests, EnvelopeCodeNeverDecides) {
