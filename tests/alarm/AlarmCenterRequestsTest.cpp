@@ -1,6 +1,8 @@
 // Every alarm-centre request function: what it sends and how it reads the reply.
 #include "Application/Alarm/AlarmLogComm.h"
+#include "Application/Alarm/AlarmPictureComm.h"
 #include "Application/Alarm/AlarmProcessingComm.h"
+#include "Application/Alarm/EventTemplateComm.h"
 #include "Application/Alarm/EventLinkComm.h"
 #include "support/RequestTable.h"
 
@@ -106,6 +108,93 @@ TEST_F(AlarmCenterRequests, EventLinks) {
         kFailurePaths);
 }
 
+TEST_F(AlarmCenterRequests, PicturesAndStorage) {
+    protocol::AlarmPicStorageConfigQuery query;
+    query.isDefault = true;
+    protocol::AlarmPicStorageConfig config;
+    config.configParams.diskName = "D:";
+    protocol::AlarmPicStorageConfig read;
+    protocol::PicStorageSource source;
+    source.picUrl = "u";
+    std::string picture;
+    const char* const pictureBody = "\x89PNG raw";
+
+    runTable(
+        {
+            {"storage query", [&] { return svcbridge::CGetAlarmPicSavedPath::request(read, query); },
+             "/vireo/v1/alarmCenter/system/filepaths", 2, R"({"alarmPicStorageConfigQuery":{"isDefault":true}})",
+             reads(envelope(R"({"configParams":{"isEnabled":true},"serverDisksInfo":[{}]})"), [&] {
+                 EXPECT_TRUE(read.configParams.isEnabled);
+                 EXPECT_EQ(read.serverDisksInfo.size(), 1u);
+             })},
+            {"storage set", [&] { return svcbridge::CSetAlarmPicSavedPath::request(config); },
+             "/vireo/v1/alarmCenter/system/filepaths", 1,
+             R"({"alarmPicStorageConfig":{"configParams":{"isEnabled":false,"diskName":"D:"},"serverDisksInfo":[]}})",
+             command()},
+            // The picture requests hand back the body as it came: a text that is no JSON succeeds too.
+            {"stored picture", [&] { return svcbridge::CGetPicFromPicStorage::request(picture, source); },
+             "/vireo/v1/alarmCenter/picStorage", 2, R"({"picStorageSource":{"picUrl":"u"}})",
+             command(pictureBody).check([&] { EXPECT_EQ(picture, pictureBody); })},
+            {"stored picture, internal",
+             [&] { return svcbridge::CInternalCGetPicFromPicStorage::request(picture, source); },
+             "/vireo/v1/internal/alarmCenter/picStorage", 2, R"({"picStorageSource":{"picUrl":"u"}})",
+             command(R"({"code":"1-2","msg":"no such picture"})").check([&] {
+                 EXPECT_EQ(picture, R"({"code":"1-2","msg":"no such picture"})");
+             })},
+            {"picture by GUID", [&] { return svcbridge::CGetAlarmPicByGUID::request(picture, ""); },
+             "/vireo/v1/alarmCenter/images", 0, R"({"timeImage":{"guid":""}})",
+             command("").check([&] { EXPECT_EQ(picture, ""); })},
+        },
+        kFailurePaths | kWholeReply);
+}
+
+TEST_F(AlarmCenterRequests, TemplatesAndMessages) {
+    protocol::QueryEventCondition condition;
+    condition.type = 2;
+    protocol::TemplateEventResponseListData all;
+    protocol::ModifyEventTemplates templates;
+    templates.templateEventList.resize(1);
+    templates.templateEventList[0].name_ = "t";
+    protocol::TemplateEventResultListData results;
+    protocol::TemplateEventInfoData one;
+    protocol::Comment comment;
+    comment.pulseNo = 3;
+    comment.description = "ok";
+    protocol::AlarmMsg message;
+    message.mode = 1;
+    message.items = {"pluseNo"};
+    message.pluseNo = 7;
+    protocol::AlarmPicture pictures;
+    pictures.urlList = {"a"};
+    pictures.mode = 1;
+    pictures.items = {"urlList"};
+
+    runTable(
+        {
+            {"all templates", [&] { return svcbridge::CGetAlarmAllTemplates::request(all, condition); },
+             "/vireo/v1/alarm/templates", 2, R"({"queryEventCondition":{"type":2}})",
+             reads(R"({"templateEventResponseList":[{"name":"x"}]})",
+                   [&] { EXPECT_EQ(all.templateEventResponseList.at(0).name, "x"); })},
+            {"modify templates", [&] { return svcbridge::CModifyAlarmTemplates::request(results, templates); },
+             "/vireo/v1/alarm/templates", 1,
+             R"({"modifyEventTemplates":{"templateEventList":[{"guid":"","type":0,"name":"t","custom":false,
+                 "templateDayEventList":[]}]}})",
+             reads(R"({"templateEventResultList":[{"code":"0"}]})",
+                   [&] { EXPECT_EQ(results.templateEventResultList.at(0).code, "0"); })},
+            {"one template, empty id", [&] { return svcbridge::CGetAlarmSingleTemplate::request(one, ""); },
+             "/vireo/v1/alarm/templates/", 2, "",
+             reads(R"({"templateEventInfo":{"guid":"g"}})", [&] { EXPECT_EQ(one.templateEventInfo.guid, "g"); })},
+            {"comment", [&] { return svcbridge::CAlarmComments::request("m/1", comment); },
+             "/vireo/v1/alarm/messages/m%2F1/comments", 2, R"({"comment":{"pulseNo":3,"description":"ok"}})",
+             command()},
+            {"message", [&] { return svcbridge::CAlarmMessage::request("m1", message); },
+             "/vireo/v1/internal/alarm/messages/m1", 2, R"({"alarmMsg":{"pluseNo":7}})", command()},
+            {"message pictures", [&] { return svcbridge::CAlarmMessagePictures::request("m1", pictures); },
+             "/vireo/v1/internal/alarm/messages/m1/pictures", 2, R"({"alarmPicture":{"urlList":["a"]}})", command()},
+        },
+        kFailurePaths);
+}
+
 TEST_F(AlarmCenterRequests, ReplyWithoutDataGivesADefaultRecord) {
     protocol::ResourceEventDelete deletion;
     protocol::ResourceEventResultData deleted;
@@ -113,6 +202,25 @@ TEST_F(AlarmCenterRequests, ReplyWithoutDataGivesADefaultRecord) {
     reply(R"({"code":"1-2"})");
     EXPECT_TRUE(svcbridge::CDeleteResourceEventClientLink::request(deleted, "r1", deletion));
     EXPECT_EQ(deleted.resourceEventResult.errorCode, "");
+
+    protocol::TemplateEventResultListData results;
+    results.templateEventResultList.resize(2);
+    reply(R"({"code":"0-0"})");
+    EXPECT_TRUE(svcbridge::CModifyAlarmTemplates::request(results, protocol::ModifyEventTemplates()));
+    EXPECT_TRUE(results.templateEventResultList.empty());
+
+    protocol::AlarmPicStorageConfig config;
+    config.serverDisksInfo.resize(1);
+    reply(R"({"code":"0-0"})");
+    EXPECT_TRUE(svcbridge::CGetAlarmPicSavedPath::request(config, protocol::AlarmPicStorageConfigQuery()));
+    EXPECT_TRUE(config.serverDisksInfo.empty());
+}
+
+TEST_F(AlarmCenterRequests, FailedPictureExchangeLeavesThePictureText) {
+    std::string picture = "before";
+    fail();
+    EXPECT_FALSE(svcbridge::CGetAlarmPicByGUID::request(picture, "g"));
+    EXPECT_EQ(picture, "before");
 }
 
 TEST_F(AlarmCenterRequests, EnvelopeCodeNeverDecides) {
