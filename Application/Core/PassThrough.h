@@ -80,6 +80,14 @@ public:
         RspInfos rsp;
         return postPassThrough(rsp, m_path, m_method, m_body, m_timeout, m_flag) && ParseReturnData(out, rsp.body, code);
     }
+    // The whole pass-through reply, read whenever the transport left a body (also after a failed
+    // exchange); true only when the exchange succeeded and that body parsed.
+    bool fetchReplyWhenPresent(typename Kind::Reply& out) {
+        RspInfos rsp;
+        const bool sent = postPassThrough(rsp, m_path, m_method, m_body, m_timeout, m_flag);
+        const bool parsed = ParseReturnData(out, rsp.body);
+        return sent && parsed;
+    }
     // Acknowledged: the reply must parse; the device's answer is not read.
     bool acknowledge() {
         typename Kind::Reply reply;

@@ -2,6 +2,10 @@
 #include "Application/Alarm/AlarmLogComm.h"
 #include "Application/Alarm/AlarmPictureComm.h"
 #include "Application/Alarm/AlarmProcessingComm.h"
+#include "Application/Alarm/AlarmSdkPassThrough.h"
+#include "Application/Alarm/DeviceEventComm.h"
+#include "Application/Core/PassThrough.h"
+#include "Application/Framework/MessagePermissionComm.h"
 #include "Application/Alarm/EventTemplateComm.h"
 #include "Application/Alarm/EventLinkComm.h"
 #include "support/RequestTable.h"
@@ -193,6 +197,72 @@ TEST_F(AlarmCenterRequests, TemplatesAndMessages) {
              "/vireo/v1/internal/alarm/messages/m1/pictures", 2, R"({"alarmPicture":{"urlList":["a"]}})", command()},
         },
         kFailurePaths);
+}
+
+TEST_F(AlarmCenterRequests, RegistrationSynchronisationAndPassThrough) {
+    protocol::AlarmRegistered registered;
+    registered.needImage = true;
+    protocol::AlarmRegister registration;
+    registration.componentId = "c";
+    protocol::DeviceEventSync events;
+    events.mode = 1;
+    events.items = {"deviceGuid"};
+    events.deviceGuid = "d";
+    protocol::DeviceEventStart state;
+    state.state = true;
+    protocol::KorvaPassThroughReq korva = svcbridge::korvaRequest("GET /x");
+    korva.recvTimeOut = 60000;
+    korva.mode = 1;
+    korva.items = {"requestUrl"};
+    protocol::KorvaPassThroughRspData korvaReply;
+    protocol::SdkPassThrough sdk;
+    sdk.mode = 1;
+    sdk.items = {"func"};
+    sdk.func = "f";
+    protocol::SdkPassThroughResponseData sdkReply;
+
+    runTable(
+        {
+            {"alarm-centre registration", [&] { return svcbridge::CAlarmRegister::request(registered); },
+             "/vireo/v1/internal/alarmCenter/register", 1,
+             R"({"alarmRegistered":{"linkageType":0,"alarmClass":0,"needImage":true,"componentId":""}})", command()},
+            {"alarm registration", [&] { return svcbridge::CAlarmRegister::request(registration); },
+             "/vireo/v1/internal/alarm/register", 2,
+             R"({"alarmRegister":{"linkageType":0,"alarmClass":0,"componentId":"c"}})", command()},
+            {"event synchronisation", [&] { return svcbridge::CDeviceSyncEvent::request(events); },
+             "/vireo/v1/internal/alarmCenter/syncDeviceInfo", 1, R"({"deviceEventSync":{"deviceGuid":"d"}})",
+             command()},
+            {"synchronisation state", [&] { return svcbridge::CDeviceSyncEventState::request(state); },
+             "/vireo/v1/internal/alarmCenter/syncDeviceState", 1,
+             R"({"deviceEventStart":{"startTime":"","endTime":"","state":true}})", command()},
+            {"device HTTP request", [&] { return svcbridge::CAlarmkorvaRequest::korvaRequest("", korvaReply, korva); },
+             "/vireo/v1/deviceManagement/devices//korvaPassThrough", 2, R"({"korvaPassThroughReq":{"requestUrl":"GET /x"}})",
+             reads(R"({"korvaPassThroughRsp":{"outBuffer":"{\"a\":1}","statusBuffer":"s"}})", [&] {
+                 EXPECT_EQ(korvaReply.korvaPassThroughRsp.outBuffer, R"({"a":1})");  // stays text
+             }).timeout(60000)},
+            {"device SDK command", [&] { return svcbridge::CAlarmSdkPassThrough::request(sdkReply, "d 1", sdk); },
+             "/vireo/v1/alarm/devices/d%201/sdkPassThrough", 2, R"({"sdkPassThrough":{"func":"f"}})",
+             reads(R"({"sdkPassThroughResponse":{"outBufferVura64":"b64"}})",
+                   [&] { EXPECT_EQ(sdkReply.sdkPassThroughResponse.outBufferVura64, "b64"); })},
+        },
+        kFailurePaths);
+}
+
+TEST_F(AlarmCenterRequests, DeviceHttpRequestKeepsItsTimeoutAndReadsABodyLeftByAFailedExchange) {
+    protocol::KorvaPassThroughReq korva = svcbridge::korvaRequest("GET /x");
+    korva.recvTimeOut = 0;
+    protocol::KorvaPassThroughRspData result;
+    reply(envelope(R"({"korvaPassThroughRsp":{"outBuffer":"o"}})"));
+    EXPECT_TRUE(svcbridge::CAlarmkorvaRequest::korvaRequest("d1", result, korva));
+    EXPECT_EQ(last().params.timeout, 0);
+
+    failWithBody(envelope(R"({"korvaPassThroughRsp":{"outBuffer":"late"}})"));
+    EXPECT_FALSE(svcbridge::CAlarmkorvaRequest::korvaRequest("d1", result, korva));
+    EXPECT_EQ(result.korvaPassThroughRsp.outBuffer, "late");
+
+    reply("no json");
+    EXPECT_FALSE(svcbridge::CAlarmkorvaRequest::korvaRequest("d1", result, korva));
+    EXPECT_EQ(result.korvaPassThroughRsp.outBuffer, "late");
 }
 
 TEST_F(AlarmCenterRequests, ReplyWithoutDataGivesADefaultRecord) {
