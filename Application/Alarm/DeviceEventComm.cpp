@@ -15,7 +15,7 @@ bool CDeviceSyncEventState::request(const protocol::DeviceEventStart& state) {
 
 bool CAlarmkorvaRequest::korvaRequest(const std::string& deviceId, protocol::KorvaPassThroughRspData& result,
                                       const protocol::KorvaPassThroughReq& request) {
-    return KorvaPassThrough(deviceId, PathForm::Public, request).timeout(request.recvTimeOut).fetchReplyWhenPresent(result);
+    return KorvaPassThrough(deviceId, PathForm::Public, request).timeout(request.recvTimeOut).fetchReplyEvenOnFailure(result);
 }
 
 }  // namespace svcbridge

@@ -188,6 +188,15 @@ void readScalar(bool& out, const cJSON* item, const Field& f) {
             if (cJSON_IsString(item) && item->valuestring != nullptr && std::strcmp(item->valuestring, "true") == 0) out = true;
             break;
         case BoolRead::Present: out = true; break;
+        case BoolRead::TextTrueElseIntOne: {
+            const char* text = cJSON_IsString(item) && item->valuestring != nullptr ? item->valuestring : "";
+            if (*text == '\0') {
+                out = intValueOf(item) == 1;
+            } else if (std::strcmp(text, "true") == 0) {
+                out = true;
+            }
+            break;
+        }
     }
 }
 
@@ -412,6 +421,7 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
     if (object == nullptr) return nullptr;
     for (const Field& f : m_fields) {
         if (f.flags & kReadOnly) continue;
+        if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
         if (f.flags & kInline) {
             cJSON* inner = f.handler->write(member, f);

@@ -39,6 +39,8 @@ enum class BoolRead : std::uint8_t {
     JsonTrue,  // only JSON true
     TextTrue,  // the text "true" sets it; any other value leaves it unchanged
     Present,   // the key merely present sets it; its value is not looked at
+    TextTrueElseIntOne,  // a text value: "true" sets it, any other text leaves it unchanged;
+                         // a value without text (bool, number, null): the common rule
 };
 
 // How a bool member is written.
@@ -98,6 +100,8 @@ struct Field {
     void (*customWrite)() = nullptr;
     void (*keyRead)() = nullptr;  // hook run on the record after this key was found and read
     void (*keyReadCall)(void (*)(), void* record) = nullptr;
+    void (*writeCond)() = nullptr;  // condition on the record under which the key is written
+    bool (*writeCondCall)(void (*)(), const void* record) = nullptr;
     alignas(8) unsigned char memberPointer[16] = {};
 
     // Options. Each returns the field, so that they chain.
@@ -160,6 +164,16 @@ struct Field {
     Field& whenRead(void (*hook)(R&)) {
         keyRead = reinterpret_cast<void (*)()>(hook);
         keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
+
+    // The key is written only when `condition(record)` holds (a value that depends on another member).
+    template <class R>
+    Field& writtenWhen(bool (*condition)(const R&)) {
+        writeCond = reinterpret_cast<void (*)()>(condition);
+        writeCondCall = [](void (*c)(), const void* record) {
+            return reinterpret_cast<bool (*)(const R&)>(c)(*static_cast<const R*>(record));
+        };
         return *this;
     }
 

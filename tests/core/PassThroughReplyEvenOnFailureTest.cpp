@@ -4,17 +4,17 @@
 
 namespace {
 
-class PassThroughReplyWhenPresent : public sbtest::TransportTest {
+class PassThroughReplyEvenOnFailure : public sbtest::TransportTest {
 protected:
     bool run() {
         return svcbridge::KorvaPassThrough("d1", svcbridge::PathForm::Public, svcbridge::korvaRequest("GET /x"))
-            .fetchReplyWhenPresent(out);
+            .fetchReplyEvenOnFailure(out);
     }
     protocol::KorvaPassThroughRspData out;
     const std::string answer = R"({"korvaPassThroughRsp":{"outBuffer":"o","statusBuffer":"s"}})";
 };
 
-TEST_F(PassThroughReplyWhenPresent, ResultNeedsExchangeAndParseWhileAnyParsedBodyIsRead) {
+TEST_F(PassThroughReplyEvenOnFailure, ResultNeedsExchangeAndParseWhileAnyParsedBodyIsRead) {
     struct Case {
         const char* label;
         bool transportOk;
