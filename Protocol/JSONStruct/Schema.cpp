@@ -362,8 +362,20 @@ Schema& Schema::recordNone() {
     return *this;
 }
 
+Schema& Schema::emptyListsWithoutJson() {
+    m_emptyWithoutJson = true;
+    return *this;
+}
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
-    if (object == nullptr) return;
+    if (object == nullptr) {
+        if (!m_emptyWithoutJson) return;
+        for (std::uint16_t i : m_readOrder) {
+            const Field& f = m_fields[i];
+            if (f.handler->clear != nullptr && !(f.flags & (kAppend | kInline))) f.handler->clear(f.access(record, f));
+        }
+        return;
+    }
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
@@ -431,6 +443,9 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         // The value is built before the filter is asked, so that a converted text passes its
         // converter (and a nested record its own converted texts) also when the key is left out.
         cJSON* item = f.handler->write(member, f);
+        if (item != nullptr && f.elementName != nullptr && filter.isIgnored(f.elementName)) {
+            while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item, item->child));
+        }
         if (filter.isIgnored(f.key)) {
             cJSON_Delete(item);
             continue;

@@ -94,6 +94,7 @@ struct Field {
     NumWrite numWrite = NumWrite::Number;
     const char* entryKey = nullptr;    // maps: key of an entry's key
     const char* entryValue = nullptr;  // maps: key of an entry's value
+    const char* elementName = nullptr;  // lists: name the key filter is asked about for the elements
     const Handler* handler = nullptr;
     void* (*access)(void* record, const Field& field) = nullptr;
     void (*customRead)() = nullptr;  // custom kinds: typed functions stored type-erased
@@ -152,6 +153,12 @@ struct Field {
         return *this;
     }
     Field& writeWhole() { return set(kWriteWhole); }
+    // A list whose elements the record's key filter decides under the name `name`: when the filter
+    // leaves that name out, the list is written as an empty array.
+    Field& elementsFilteredAs(const char* name) {
+        elementName = name;
+        return *this;
+    }
     // Runs `hook` on the record each time a read finds this key, right after the member was read
     // (a member that follows from this one, or a conversion that depends on members read before).
     template <class R>
@@ -188,6 +195,8 @@ public:
     Schema& readOrder(std::initializer_list<const char*> keys);
     // No key of this record is added to presentKeys.
     Schema& recordNone();
+    // A read without JSON still empties the lists (and emptied customs) that a read with an object would.
+    Schema& emptyListsWithoutJson();
     // Runs after every read with a non-null object.
     template <class R>
     Schema& afterRead(void (*hook)(R&)) {
@@ -217,6 +226,7 @@ private:
     std::vector<Slot> m_slots;  // open addressing over the lower-cased read keys
     std::uint32_t m_mask = 0;
     std::size_t m_distinctKeys = 0;
+    bool m_emptyWithoutJson = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
 };
