@@ -3,6 +3,7 @@
 
 #include "Application/Visitor/VisitorDagComm.h"
 #include "JSONStruct/Visitor/VisitorConfigDocuments.h"
+#include "Keel/Error.h"
 #include "support/RequestTable.h"
 
 using sbtest::reads;
@@ -109,9 +110,11 @@ TEST_F(VisitorDagComm, OnlyTheSecondNumberOfTheCodeDecidesAndTheReplyIsCopiedFir
     };
     for (const Case& c : std::vector<Case>{{"7-0", true}, {"0-3", false}, {"bad", true}}) {
         protocol::DagPassThroughRspData reply;
+        Keel::Error::SetLastError({1, 1});
         replyData(R"({"dagPassThroughRsp":{"outBuffer":"A"}})", c.code);
         EXPECT_EQ(svcbridge::VisitorDagComm::dagThroughRequest(request(), "d", reply, 100), c.result) << c.code;
         EXPECT_EQ(reply.dagPassThroughRsp.outBuffer, "A") << c.code;
+        EXPECT_EQ(Keel::Error::GetLastError(), Keel::Error::ErrorCode(1, 1)) << c.code;
     }
 
     protocol::DagPassThroughRspData reply;
@@ -124,6 +127,9 @@ TEST_F(VisitorDagComm, OnlyTheSecondNumberOfTheCodeDecidesAndTheReplyIsCopiedFir
     failWithBody(sbtest::envelope(R"({"dagPassThroughRsp":{"outBuffer":"A"}})"));
     EXPECT_FALSE(svcbridge::VisitorDagComm::dagThroughRequest(request(), "d", reply, 100));
     EXPECT_EQ(reply.dagPassThroughRsp.outBuffer, "old");
+    fail();
+    EXPECT_FALSE(svcbridge::VisitorDagComm::dagThroughRequest(request(), "d", reply, 100));
+    EXPECT_EQ(Keel::Error::GetLastError(), Keel::Error::ErrorCode(7, 9));
 }
 
 }  // namespace
