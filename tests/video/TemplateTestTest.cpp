@@ -7,9 +7,9 @@ using sbtest::RequestCase;
 
 namespace {
 
-std::string repeated(const std::string& piece, int times) {
+std::string repeated(const std::string& unit, int times) {
     std::string s;
-    for (int i = 0; i < times; ++i) s += piece;
+    for (int i = 0; i < times; ++i) s += unit;
     return s;
 }
 
