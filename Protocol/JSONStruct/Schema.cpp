@@ -208,6 +208,7 @@ cJSON* writeScalar(const std::string& v, const Field& f) {
 template <class N>
 static cJSON* writeNumber(N v, const Field& f) {
     if (f.numWrite == NumWrite::Text) return cJSON_CreateString(std::to_string(v).c_str());
+    if (f.numWrite == NumWrite::JsonBool) return cJSON_CreateBool(v != 0);
     return cJSON_CreateNumber(static_cast<double>(v));
 }
 

@@ -55,7 +55,11 @@ enum class IntRead : std::uint8_t {
 };
 
 // How a number member is written.
-enum class NumWrite : std::uint8_t { Number, Text };
+enum class NumWrite : std::uint8_t {
+    Number,
+    Text,
+    JsonBool,  // integer kinds: JSON true when non-zero, false when zero (read as the number it is)
+};
 
 enum FieldFlag : std::uint32_t {
     kReadOnly = 1u << 0,     // read, never written
