@@ -21,11 +21,9 @@ const char* kAbsentDefault =
 const char* kRestDefault =
     R"("name":"","startTime":"","realStartTime":"","stopTime":"","realSopTime":"","duration":0,"calculation":0,)"
     R"("restEarly":0,"eralyType":0,"restLate":0,"lateType":0,"statisticMode":0,"deviceAttendanceEnable":0,"validTime":0)";
-std::string obj(const std::string& inner) { return "{" + inner + "}"; }
-// `text` with its first `from` replaced by `to`.
-std::string with(std::string text, const std::string& from, const std::string& to) {
-    text.replace(text.find(from), from.size(), to);
-    return text;
+using attest::obj;
+std::string with(const std::string& text, const std::string& from, const std::string& to) {
+    return attest::with(text, {{from, to}});
 }
 }  // namespace
 

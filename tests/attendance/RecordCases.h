@@ -34,6 +34,21 @@ Case rw(std::string label, std::string input, std::string written, KeySet keys =
             }};
 }
 
+// "{inner}".
+inline std::string obj(const std::string& inner) { return "{" + inner + "}"; }
+// `text` with each pair's first text replaced by its second, in turn.
+inline std::string with(std::string text, std::initializer_list<std::pair<std::string, std::string>> edits) {
+    for (const auto& e : edits) {
+        const std::size_t at = text.find(e.first);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "no " << e.first << " in " << text;
+            continue;
+        }
+        text.replace(at, e.first.size(), e.second);
+    }
+    return text;
+}
+
 inline void expectCases(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
         std::string written;
