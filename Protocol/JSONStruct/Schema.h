@@ -63,7 +63,7 @@ enum FieldFlag : std::uint32_t {
     kOnlyIfRead = 1u << 5,   // written only when the key is in presentKeys
     kNotRecorded = 1u << 6,  // the key is not added to presentKeys
     kFromDouble = 1u << 7,   // unsigned: read from the double value (saturating) instead of the int value
-    kFromInt = 1u << 8,      // 64-bit: read from the int value instead of the double value
+    kFromInt = 1u << 8,      // 64-bit and double: read from the int value instead of the double value
     kWhole = 1u << 9,        // read from the record's own JSON value (no key lookup, never recorded)
     kInline = 1u << 10,      // nested record read from and written into the record's own object
     kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
@@ -120,6 +120,10 @@ struct Field {
     Field& onlyIfRead() { return set(kOnlyIfRead); }
     Field& fromDouble() { return set(kFromDouble); }
     Field& fromInt() { return set(kFromInt); }
+    // Read from the item's integer value (numbers truncated toward zero and saturated, 1 for true, 0 for
+    // anything else) instead of its own number: for 64-bit members, and for doubles that the peer
+    // fills with a flag or a count.
+    Field& fromIntValue() { return set(kFromInt); }
     Field& bools(BoolRead r) {
         boolRead = r;
         return *this;
