@@ -91,6 +91,8 @@ struct Field {
     NumWrite numWrite = NumWrite::Number;
     const char* entryKey = nullptr;    // maps: key of an entry's key
     const char* entryValue = nullptr;  // maps: key of an entry's value
+    const char* wrapper = nullptr;     // keys under a wrapper object: the wrapper's key
+    std::uint8_t wrapperRules = 0;     // WrapperRule bits
     const Handler* handler = nullptr;
     void* (*access)(void* record, const Field& field) = nullptr;
     void (*customRead)() = nullptr;  // custom kinds: typed functions stored type-erased
@@ -151,6 +153,35 @@ struct Field {
         return *this;
     }
     Field& writeWhole() { return set(kWriteWhole); }
+    // The key stands inside the object under `w` (matched like any key): read from there, and
+    // written into one object under `w` that gathers every key of that wrapper, placed where its
+    // first key stands. The filter is asked about `w` and about the key. Without `w` in the object
+    // a read leaves the member alone (a list is not emptied either) unless emptiedWithoutWrapper().
+    Field& under(const char* w) {
+        wrapper = w;
+        return *this;
+    }
+    // Read from the record's own object as usual, written under `w` only.
+    Field& writtenUnder(const char* w) {
+        wrapper = w;
+        wrapperRules |= kWrapperWrittenOnly;
+        return *this;
+    }
+    // Finding the wrapper also records its key in presentKeys.
+    Field& recordsWrapper() {
+        wrapperRules |= kWrapperRecorded;
+        return *this;
+    }
+    // A list (or customEmptied member) under a wrapper that every read empties, the wrapper found or not.
+    Field& emptiedWithoutWrapper() {
+        wrapperRules |= kWrapperEmptiedAlways;
+        return *this;
+    }
+    enum WrapperRule : std::uint8_t {
+        kWrapperWrittenOnly = 1u << 0,
+        kWrapperRecorded = 1u << 1,
+        kWrapperEmptiedAlways = 1u << 2,
+    };
     // Runs `hook` on the record each time a read finds this key, right after the member was read
     // (a member that follows from this one, or a conversion that depends on members read before).
     template <class R>
