@@ -190,6 +190,15 @@ void readScalar(bool& out, const cJSON* item, const Field& f) {
             if (cJSON_IsString(item) && item->valuestring != nullptr && std::strcmp(item->valuestring, "true") == 0) out = true;
             break;
         case BoolRead::Present: out = true; break;
+        case BoolRead::TextTrueElseIntOne: {
+            const char* text = cJSON_IsString(item) && item->valuestring != nullptr ? item->valuestring : "";
+            if (*text == '\0') {
+                out = intValueOf(item) == 1;
+            } else if (std::strcmp(text, "true") == 0) {
+                out = true;
+            }
+            break;
+        }
     }
 }
 
@@ -355,8 +364,20 @@ Schema& Schema::recordNone() {
     return *this;
 }
 
+Schema& Schema::emptyListsWithoutJson() {
+    m_emptyWithoutJson = true;
+    return *this;
+}
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
-    if (object == nullptr) return;
+    if (object == nullptr) {
+        if (!m_emptyWithoutJson) return;
+        for (std::uint16_t i : m_readOrder) {
+            const Field& f = m_fields[i];
+            if (f.handler->clear != nullptr && !(f.flags & (kAppend | kInline))) f.handler->clear(f.access(record, f));
+        }
+        return;
+    }
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
@@ -415,6 +436,7 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
     if (object == nullptr) return nullptr;
     for (const Field& f : m_fields) {
         if (f.flags & kReadOnly) continue;
+        if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
         cJSON* target = object;
         if (f.wrapper != nullptr) {
@@ -448,6 +470,9 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         // The value is built before the filter is asked, so that a converted text passes its
         // converter (and a nested record its own converted texts) also when the key is left out.
         cJSON* item = f.handler->write(member, f);
+        if (item != nullptr && f.elementName != nullptr && filter.isIgnored(f.elementName)) {
+            while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item, item->child));
+        }
         if (filter.isIgnored(f.key)) {
             cJSON_Delete(item);
             continue;
