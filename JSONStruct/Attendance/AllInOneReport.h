@@ -1,5 +1,6 @@
 #pragma once
-// The all-in-one attendance report: rows gathering person, shift, punches, durations, leave, overtime, counts, day flags and rest periods.
+// The all-in-one attendance report: rows gathering person, shift, punches, durations, leave, overtime,
+// counts, day flags and rest periods.
 #include "JSONStruct/Attendance/Reports.h"
 #include "JSONStruct/Attendance/RestPeriods.h"
 #include "Protocol/JSONStruct/Record.h"

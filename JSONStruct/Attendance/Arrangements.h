@@ -1,5 +1,6 @@
 #pragma once
-// Arrangements of shifts and temporary arrangements of time periods for persons and organisations, and their status.
+// Arrangements of shifts and temporary arrangements of time periods for persons and organisations, and
+// their status.
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

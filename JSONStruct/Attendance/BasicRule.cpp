@@ -36,7 +36,10 @@ PROTOCOL_INBOUND_SCHEMA(BasicRule, "basicRule") {
 }
 
 PROTOCOL_REPLY_SCHEMA(BasicRuleResult) {
-    return Schema(join({basicRuleKeys<Self>(), {key("startDateTime", &Self::startDateTime), key("endDateTime", &Self::endDateTime)}}));
+    return Schema(join({
+        basicRuleKeys<Self>(),
+        {key("startDateTime", &Self::startDateTime), key("endDateTime", &Self::endDateTime)},
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(BasicRuleResultData) {

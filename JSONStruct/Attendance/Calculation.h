@@ -1,5 +1,6 @@
 #pragma once
-// Attendance calculation: the manual calculation, the calculated rows page by page and the calculation state.
+// Attendance calculation: the manual calculation, the calculated rows page by page and the calculation
+// state.
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

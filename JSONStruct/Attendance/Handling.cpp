@@ -30,11 +30,23 @@ std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(HandleDataInbound, "handleData") {
-    return Schema(join({{key("handleRecordID", &Self::handleRecordID), key("personnelID", &Self::personnelID)}, handleKeys<Self>()}));
+    return Schema(join({
+        {key("handleRecordID", &Self::handleRecordID), key("personnelID", &Self::personnelID)},
+        handleKeys<Self>(),
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(HandleData) {
-    return Schema(join({{key("handleRecordID", &Self::handleRecordID), key("personnelCode", &Self::personnelCode), key("personnelName", &Self::personnelName), key("orgName", &Self::orgName), key("personnelID", &Self::personnelID)}, handleKeys<Self>()}));
+    return Schema(join({
+        {
+            key("handleRecordID", &Self::handleRecordID),
+            key("personnelCode", &Self::personnelCode),
+            key("personnelName", &Self::personnelName),
+            key("orgName", &Self::orgName),
+            key("personnelID", &Self::personnelID),
+        },
+        handleKeys<Self>(),
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AddHandleInfos, "addHandleInfos") {

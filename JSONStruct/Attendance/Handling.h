@@ -1,5 +1,6 @@
 #pragma once
-// Attendance handling: entries per person and date, their adding, listing, paging and the month detail.
+// Attendance handling: entries per person and date, their adding, listing, paging and the month
+// detail.
 #include "JSONStruct/Attendance/OriginalRecords.h"
 #include "JSONStruct/Attendance/Statistics.h"
 #include "Protocol/JSONStruct/Record.h"

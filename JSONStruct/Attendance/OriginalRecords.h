@@ -1,5 +1,6 @@
 #pragma once
-// Original attendance records (the punches as recorded), their queries and counts, and their synchronisation from devices.
+// Original attendance records (the punches as recorded), their queries and counts, and their
+// synchronisation from devices.
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

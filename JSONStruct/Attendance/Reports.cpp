@@ -55,7 +55,24 @@ PROTOCOL_REPLY_SCHEMA(departmentParam) {
 }
 
 PROTOCOL_REPLY_SCHEMA(DailyPara) {
-    return Schema(join({personKeys<Self>(), {key("TPName", &Self::TPName), key("ShouldOnTime", &Self::ShouldOnTime), key("ShouldOffTime", &Self::ShouldOffTime), key("RealInTime", &Self::RealInTime), key("RealOutTime", &Self::RealOutTime), key("AttendanceDuration", &Self::AttendanceDuration), key("OverTimeDuration", &Self::OverTimeDuration), key("LateDuration", &Self::LateDuration), key("EarlyLeaveDuration", &Self::EarlyLeaveDuration), key("AbsenceDuration", &Self::AbsenceDuration), key("VacateDuration", &Self::VacateDuration), key("WorkStatus", &Self::WorkStatus), key("RecordsLis", &Self::RecordsLis)}}));
+    return Schema(join({
+        personKeys<Self>(),
+        {
+            key("TPName", &Self::TPName),
+            key("ShouldOnTime", &Self::ShouldOnTime),
+            key("ShouldOffTime", &Self::ShouldOffTime),
+            key("RealInTime", &Self::RealInTime),
+            key("RealOutTime", &Self::RealOutTime),
+            key("AttendanceDuration", &Self::AttendanceDuration),
+            key("OverTimeDuration", &Self::OverTimeDuration),
+            key("LateDuration", &Self::LateDuration),
+            key("EarlyLeaveDuration", &Self::EarlyLeaveDuration),
+            key("AbsenceDuration", &Self::AbsenceDuration),
+            key("VacateDuration", &Self::VacateDuration),
+            key("WorkStatus", &Self::WorkStatus),
+            key("RecordsLis", &Self::RecordsLis),
+        },
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(DayInf) {
@@ -114,7 +131,10 @@ PROTOCOL_REPLY_SCHEMA(PunchTimePeriodRecor) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PunchPara) {
-    return Schema(join({personKeys<Self>(), {key("PunchTimePeriodRecordLis", &Self::PunchTimePeriodRecordLis)}}));
+    return Schema(join({
+        personKeys<Self>(),
+        {key("PunchTimePeriodRecordLis", &Self::PunchTimePeriodRecordLis)},
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(StaffOnOf) {
@@ -130,7 +150,16 @@ PROTOCOL_REPLY_SCHEMA(StaffOnOf) {
 }
 
 PROTOCOL_REPLY_SCHEMA(FirstInLastOutPara) {
-    return Schema(join({personKeys<Self>(), {key("TPName", &Self::TPName), key("ShouldOn", &Self::ShouldOn), key("ShouldOff", &Self::ShouldOff), key("RealOn", &Self::RealOn), key("RealOff", &Self::RealOff)}}));
+    return Schema(join({
+        personKeys<Self>(),
+        {
+            key("TPName", &Self::TPName),
+            key("ShouldOn", &Self::ShouldOn),
+            key("ShouldOff", &Self::ShouldOff),
+            key("RealOn", &Self::RealOn),
+            key("RealOff", &Self::RealOff),
+        },
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(MonthOvertimeDetailPara) {
@@ -172,15 +201,24 @@ PROTOCOL_REPLY_SCHEMA(AbnormalPara) {
 }
 
 PROTOCOL_REPLY_SCHEMA(AbsencePara) {
-    return Schema(join({shortfallKeys<Self>(), {key("AbsenceDuration", &Self::AbsenceDuration), key("Date", &Self::Date)}}));
+    return Schema(join({
+        shortfallKeys<Self>(),
+        {key("AbsenceDuration", &Self::AbsenceDuration), key("Date", &Self::Date)},
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(EarlyLeavePara) {
-    return Schema(join({shortfallKeys<Self>(), {key("EarlyLeaveDuration", &Self::EarlyLeaveDuration), key("Date", &Self::Date)}}));
+    return Schema(join({
+        shortfallKeys<Self>(),
+        {key("EarlyLeaveDuration", &Self::EarlyLeaveDuration), key("Date", &Self::Date)},
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(LatePara) {
-    return Schema(join({shortfallKeys<Self>(), {key("LateDuration", &Self::LateDuration), key("Date", &Self::Date)}}));
+    return Schema(join({
+        shortfallKeys<Self>(),
+        {key("LateDuration", &Self::LateDuration), key("Date", &Self::Date)},
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(SuplementPara) {
@@ -216,7 +254,9 @@ PROTOCOL_REPLY_SCHEMA(VacationPara) {
 #define ATTENDANCE_REPORT_HOLDER_Own(HOLDER, ROWKEY)
 #define ATTENDANCE_REPORT_DEFINE(KIND, ROW, HOLDER, ROWKEY, WRAPPER, HOLDERKEY) \
     ATTENDANCE_REPORT_HOLDER_##KIND(HOLDER, ROWKEY)                           \
-    PROTOCOL_REPLY_SCHEMA(WRAPPER) { return {key(#HOLDERKEY, &Self::HOLDERKEY), key("reportBasic", &Self::reportBasic)}; }
+    PROTOCOL_REPLY_SCHEMA(WRAPPER) {                                            \
+        return {key(#HOLDERKEY, &Self::HOLDERKEY), key("reportBasic", &Self::reportBasic)}; \
+    }
 ATTENDANCE_REPORT_FAMILIES(ATTENDANCE_REPORT_DEFINE)
 #undef ATTENDANCE_REPORT_DEFINE
 #undef ATTENDANCE_REPORT_HOLDER_Own

@@ -1,5 +1,6 @@
 #pragma once
-// The attendance reports of the row, list-holder and wrapper pattern: their rows and the family table that declares each report's list holder and wrapper.
+// The attendance reports of the row, list-holder and wrapper pattern: their rows and the family table
+// that declares each report's list holder and wrapper.
 #include "JSONStruct/Attendance/BasicRule.h"
 #include "JSONStruct/Attendance/Statistics.h"
 #include "Protocol/JSONStruct/Record.h"

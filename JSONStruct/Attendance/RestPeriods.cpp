@@ -39,7 +39,11 @@ PROTOCOL_REPLY_SCHEMA(RestPeriod) {
 }
 
 PROTOCOL_REPLY_SCHEMA(RestPeriodt) {
-    return Schema(join({{key("id", &Self::id)}, restPeriodKeys<Self>(), {key("RestRecord", &Self::RestRecord)}}));
+    return Schema(join({
+        {key("id", &Self::id)},
+        restPeriodKeys<Self>(),
+        {key("RestRecord", &Self::RestRecord)},
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AddRestPeriod, "addRestPeriod") {

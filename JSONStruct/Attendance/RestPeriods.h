@@ -1,5 +1,6 @@
 #pragma once
-// Rest periods (breaks inside working time): add, modify, list, read and delete, and the report's rest-period row.
+// Rest periods (breaks inside working time): add, modify, list, read and delete, and the report's
+// rest-period row.
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

@@ -1,5 +1,6 @@
 #pragma once
-// A device event handed to the attendance component to be synchronised, with its host, access-control and identity-card details.
+// A device event handed to the attendance component to be synchronised, with its host, access-control
+// and identity-card details.
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

@@ -1,5 +1,6 @@
 #pragma once
-// Synchronisation with an external database: the database, its table and record columns, and the outcome of saving or testing.
+// Synchronisation with an external database: the database, its table and record columns, and the
+// outcome of saving or testing.
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
