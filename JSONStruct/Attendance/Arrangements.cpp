@@ -23,6 +23,15 @@ std::vector<schema::Field> arrangeKeys() {
     };
 }
 
+template <class R>
+std::vector<schema::Field> arrangeStatusKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("guid", &R::guid),
+        D::key("hasArranged", &R::hasArranged),
+    };
+}
+
 std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
     std::vector<schema::Field> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -104,11 +113,11 @@ PROTOCOL_REPLY_SCHEMA(DepartTempArrangeResponseData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PersonnelArrangeStatus) {
-    return {key("guid", &Self::guid), key("hasArranged", &Self::hasArranged)};
+    return Schema(arrangeStatusKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(DepartArrangeStatus) {
-    return {key("guid", &Self::guid), key("hasArranged", &Self::hasArranged)};
+    return Schema(arrangeStatusKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(ArrangeStatusResponse) {

@@ -4,8 +4,34 @@
 
 namespace protocol {
 
+namespace {
+template <class R>
+std::vector<schema::Field> mainTypeKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("mainTypeID", &R::mainTypeID),
+        D::key("name", &R::name_),
+    };
+}
+
+template <class R>
+std::vector<schema::Field> subTypeKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("subTypeID", &R::subTypeID),
+        D::key("name", &R::name),
+    };
+}
+
+std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
+    std::vector<schema::Field> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+}  // namespace
+
 PROTOCOL_INBOUND_SCHEMA(VacateMainType, "vacateMainType") {
-    return {key("mainTypeID", &Self::mainTypeID), key("name", &Self::name_)};
+    return Schema(mainTypeKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateMainTypeResult) {
@@ -21,7 +47,7 @@ PROTOCOL_REPLY_SCHEMA(VacateMainTypeResultData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateMain) {
-    return {key("mainTypeID", &Self::mainTypeID), key("name", &Self::name)};
+    return Schema(mainTypeKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateMainInfo) {
@@ -62,7 +88,7 @@ PROTOCOL_INBOUND_SCHEMA(VacateSubCondition, "vacateSubCondition") {
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateSub) {
-    return {key("subTypeID", &Self::subTypeID), key("name", &Self::name)};
+    return Schema(subTypeKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateMainContainsVacateSubInfo) {
@@ -78,11 +104,7 @@ PROTOCOL_INBOUND_SCHEMA(VacateSubDeleteCondition, "vacateSubDeleteCondition") {
 }
 
 PROTOCOL_REPLY_SCHEMA(SubTypeResult) {
-    return {
-        key("subTypeID", &Self::subTypeID),
-        key("name", &Self::name),
-        key("result", &Self::result),
-    };
+    return Schema(join({subTypeKeys<Self>(), {key("result", &Self::result)}}));
 }
 
 PROTOCOL_REPLY_SCHEMA(SubTypeResultListData) {
@@ -90,7 +112,7 @@ PROTOCOL_REPLY_SCHEMA(SubTypeResultListData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateSubType) {
-    return {key("mainTypeID", &Self::mainTypeID), key("name", &Self::name)};
+    return Schema(mainTypeKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateSubTypeData) {

@@ -27,6 +27,15 @@ std::vector<schema::Field> restPeriodKeys() {
     };
 }
 
+template <class R>
+std::vector<schema::Field> outcomeKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("id", &R::id),
+        D::key("result", &R::result),
+    };
+}
+
 std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
     std::vector<schema::Field> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -55,7 +64,7 @@ PROTOCOL_REPLY_SCHEMA(GetRestPeriodID) {
 }
 
 PROTOCOL_REPLY_SCHEMA(RestPeriodConfigResult) {
-    return {key("id", &Self::id), key("result", &Self::result)};
+    return Schema(outcomeKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(RestPeriodConfigResultData) {
@@ -75,7 +84,7 @@ PROTOCOL_INBOUND_SCHEMA(RestPeriodConfigDelete, "restPeriodConfigDelete") {
 }
 
 PROTOCOL_REPLY_SCHEMA(RestPe) {
-    return {key("id", &Self::id), key("result", &Self::result)};
+    return Schema(outcomeKeys<Self>());
 }
 
 PROTOCOL_REPLY_SCHEMA(RestPeriodConfigDeleteResult) {
