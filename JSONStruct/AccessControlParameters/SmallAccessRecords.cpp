@@ -13,4 +13,18 @@ PROTOCOL_REPLY_SCHEMA(ResourceOverview) {
     };
 }
 
+PROTOCOL_INBOUND_SCHEMA(InterfaceResult, "InterfaceResult") {
+    return {
+        key("SingleInterface", &Self::SingleInterface),
+        key("SingleResult", &Self::SingleResult),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(ReturnRst, "ReturnRst") {
+    return {
+        key("OperateCommand", &Self::OperateCommand),
+        key("InterfaceResultList", &Self::InterfaceResultList),
+    };
+}
+
 }  // namespace protocol
