@@ -153,6 +153,7 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
             out = text.empty() ? intValueOf(item) : streamToInt(text);
             break;
         }
+        case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
 
@@ -182,7 +183,9 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+void readScalar(double& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleValueOf(item);
+}
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {
     switch (f.boolRead) {
@@ -212,6 +215,7 @@ cJSON* writeScalar(const std::string& v, const Field& f) {
 template <class N>
 static cJSON* writeNumber(N v, const Field& f) {
     if (f.numWrite == NumWrite::Text) return cJSON_CreateString(std::to_string(v).c_str());
+    if (f.numWrite == NumWrite::JsonBool) return cJSON_CreateBool(v != 0);
     return cJSON_CreateNumber(static_cast<double>(v));
 }
 
@@ -367,8 +371,20 @@ Schema& Schema::recordNone() {
     return *this;
 }
 
+Schema& Schema::emptyListsWithoutJson() {
+    m_emptyWithoutJson = true;
+    return *this;
+}
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
-    if (object == nullptr) return;
+    if (object == nullptr) {
+        if (!m_emptyWithoutJson) return;
+        for (std::uint16_t i : m_readOrder) {
+            const Field& f = m_fields[i];
+            if (f.handler->clear != nullptr && !(f.flags & (kAppend | kInline))) f.handler->clear(f.access(record, f));
+        }
+        return;
+    }
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
@@ -401,8 +417,10 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         if (item == nullptr && f.altKey != nullptr) item = findMember(object, f.altKey);
         if (item != nullptr) {
             if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
-            f.handler->read(member, item, f);
-            if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
+            if (!(f.flags & kArrayOnly) || cJSON_IsArray(item)) {
+                f.handler->read(member, item, f);
+                if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
+            }
         }
         if (f.ownTextFallback && f.handler->empty(member)) {
             if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
@@ -442,6 +460,9 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         // The value is built before the filter is asked, so that a converted text passes its
         // converter (and a nested record its own converted texts) also when the key is left out.
         cJSON* item = f.handler->write(member, f);
+        if (item != nullptr && f.elementName != nullptr && filter.isIgnored(f.elementName)) {
+            while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item, item->child));
+        }
         if (filter.isIgnored(f.key)) {
             cJSON_Delete(item);
             continue;

@@ -58,10 +58,15 @@ enum class IntRead : std::uint8_t {
     ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
     TextElseValue,  // a non-empty text as a decimal number (leading blanks, sign, digits; saturating),
                     // any other value (or an empty text) by its integer value
+    ExactOne, // 1 only when the integer value is exactly 1 (true included), else 0
 };
 
 // How a number member is written.
-enum class NumWrite : std::uint8_t { Number, Text };
+enum class NumWrite : std::uint8_t {
+    Number,
+    Text,
+    JsonBool,  // integer kinds: JSON true when non-zero, false when zero (read as the number it is)
+};
 
 enum FieldFlag : std::uint32_t {
     kReadOnly = 1u << 0,     // read, never written
@@ -72,11 +77,12 @@ enum FieldFlag : std::uint32_t {
     kOnlyIfRead = 1u << 5,   // written only when the key is in presentKeys
     kNotRecorded = 1u << 6,  // the key is not added to presentKeys
     kFromDouble = 1u << 7,   // unsigned: read from the double value (saturating) instead of the int value
-    kFromInt = 1u << 8,      // 64-bit: read from the int value instead of the double value
+    kFromInt = 1u << 8,      // 64-bit and double: read from the int value instead of the double value
     kWhole = 1u << 9,        // read from the record's own JSON value (no key lookup, never recorded)
     kInline = 1u << 10,      // nested record read from and written into the record's own object
     kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
     kKeyed = 1u << 12,       // map entries are the keys of the record's own object (with kInline)
+    kArrayOnly = 1u << 13,   // a list that takes elements from an array only (not from an object's members)
 };
 
 struct Field;
@@ -100,6 +106,7 @@ struct Field {
     NumWrite numWrite = NumWrite::Number;
     const char* entryKey = nullptr;    // maps: key of an entry's key
     const char* entryValue = nullptr;  // maps: key of an entry's value
+    const char* elementName = nullptr;  // lists: name the key filter is asked about for the elements
     const Handler* handler = nullptr;
     void* (*access)(void* record, const Field& field) = nullptr;
     void (*customRead)() = nullptr;  // custom kinds: typed functions stored type-erased
@@ -133,6 +140,7 @@ struct Field {
     Field& onlyIfRead() { return set(kOnlyIfRead); }
     Field& fromDouble() { return set(kFromDouble); }
     Field& fromInt() { return set(kFromInt); }
+    Field& arrayOnly() { return set(kArrayOnly); }
     Field& bools(BoolRead r) {
         boolRead = r;
         return *this;
@@ -160,6 +168,12 @@ struct Field {
         return *this;
     }
     Field& writeWhole() { return set(kWriteWhole); }
+    // A list whose elements the record's key filter decides under the name `name`: when the filter
+    // leaves that name out, the list is written as an empty array.
+    Field& elementsFilteredAs(const char* name) {
+        elementName = name;
+        return *this;
+    }
     // Runs `hook` on the record each time a read finds this key, right after the member was read
     // (a member that follows from this one, or a conversion that depends on members read before).
     template <class R>
@@ -210,6 +224,8 @@ public:
     Schema& readOrder(std::initializer_list<const char*> keys);
     // No key of this record is added to presentKeys.
     Schema& recordNone();
+    // A read without JSON still empties the lists (and emptied customs) that a read with an object would.
+    Schema& emptyListsWithoutJson();
     // Runs after every read with a non-null object.
     template <class R>
     Schema& afterRead(void (*hook)(R&)) {
@@ -239,6 +255,7 @@ private:
     std::vector<Slot> m_slots;  // open addressing over the lower-cased read keys
     std::uint32_t m_mask = 0;
     std::size_t m_distinctKeys = 0;
+    bool m_emptyWithoutJson = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
 };
