@@ -4,9 +4,14 @@
 
 namespace protocol {
 
-PROTOCOL_INBOUND_SCHEMA(StatusList, "StatusList") {
-    return {key("id", &Self::id), key("cardReaderRecvStatus", &Self::cardReaderRecvStatus), key("errorMsg", &Self::errorMsg)};
+// One card reader's status entry: its capability and its value have the same keys.
+template <class R>
+static schema::Schema readerStatusKeys() {
+    using D = schema::Def<R>;
+    return {D::key("id", &R::id), D::key("cardReaderRecvStatus", &R::cardReaderRecvStatus), D::key("errorMsg", &R::errorMsg)};
 }
+
+PROTOCOL_INBOUND_SCHEMA(StatusList, "StatusList") { return readerStatusKeys<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(FingerPrintCfgCap, "FingerPrintCfg") {
     return {
@@ -23,9 +28,7 @@ PROTOCOL_INBOUND_SCHEMA(FingerPrintCfgCap, "FingerPrintCfg") {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(FingerStatus, "Status") {
-    return {key("id", &Self::id), key("cardReaderRecvStatus", &Self::cardReaderRecvStatus), key("errorMsg", &Self::errorMsg)};
-}
+PROTOCOL_INBOUND_SCHEMA(FingerStatus, "Status") { return readerStatusKeys<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(FingerPrintProgress, "FingerPrintStatus") {
     return {key("StatusList", &Self::statusList), key("totalStatus", &Self::totalStatus)};
