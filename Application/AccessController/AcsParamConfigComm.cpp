@@ -24,6 +24,23 @@ bool writeDocument(const T& in, const std::string& deviceGuid, int command,
 bool AcsParamConfig::getQRCodeEncryptionCap(protocol::VisitorEventConfirmCap& out, std::string deviceGuid) {
     return readDocument(out, deviceGuid, 248, std::string(), PathForm::Internal);
 }
+bool AcsParamConfig::getAcsHostAbilityRequest(protocol::AcsHostCfg& out, const std::string& deviceGuid) {
+    return readDocument(out, deviceGuid, 114);
+}
+bool AcsParamConfig::getFaceCardReaderAbilityRequest(protocol::CardReaderNo& out, std::string deviceGuid) {
+    return readDocument(out, deviceGuid, 123);
+}
+bool AcsParamConfig::getAcsDoorAbilityRequest(protocol::DoorCap& out, const std::string& deviceGuid, int doorNo) {
+    return readDocument(out, deviceGuid, 103, itemCondition(doorNo));
+}
+bool AcsParamConfig::getCardReaderAbilityRequest(protocol::CardReaderCfg& out, const std::string& deviceGuid,
+                                                 int cardReaderNo) {
+    return readDocument(out, deviceGuid, 104, itemCondition(cardReaderNo));
+}
+bool AcsParamConfig::getCardReaderAbility(protocol::CardReaderCfg& out, const std::string& deviceGuid,
+                                          int cardReaderNo) {
+    return readDocument(out, deviceGuid, 125, itemCondition(cardReaderNo));
+}
 bool AcsParamConfig::getFaceReModeAbilityRequest(protocol::FaceRecognizeModeAbility& out, std::string deviceGuid) {
     return readDocument(out, deviceGuid, 116);
 }

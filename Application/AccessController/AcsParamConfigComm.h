@@ -3,13 +3,22 @@
 // modes, doors, card readers, alarm inputs and outputs, channel controllers, NFC and RF cards.
 #include <string>
 
+#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
+#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
+#include "JSONStruct/DeviceNative/DoorPlanCapabilities.h"
 
 namespace svcbridge {
 
 class AcsParamConfig {
 public:
     static bool getQRCodeEncryptionCap(protocol::VisitorEventConfirmCap& out, std::string deviceGuid);
+    static bool getAcsHostAbilityRequest(protocol::AcsHostCfg& out, const std::string& deviceGuid);
+    static bool getFaceCardReaderAbilityRequest(protocol::CardReaderNo& out, std::string deviceGuid);
+    static bool getAcsDoorAbilityRequest(protocol::DoorCap& out, const std::string& deviceGuid, int doorNo);
+    static bool getCardReaderAbilityRequest(protocol::CardReaderCfg& out, const std::string& deviceGuid,
+                                            int cardReaderNo);
+    static bool getCardReaderAbility(protocol::CardReaderCfg& out, const std::string& deviceGuid, int cardReaderNo);
     static bool getFaceReModeAbilityRequest(protocol::FaceRecognizeModeAbility& out, std::string deviceGuid);
     static bool getFaceReModeParamRequest(protocol::FaceRecognizeMode& out, std::string deviceGuid);
     static bool getFaceReModeParamRequestINTERNAL(protocol::FaceRecognizeMode& out, std::string deviceGuid);

@@ -11,6 +11,10 @@ DagPassThrough device(const std::string& deviceGuid, const protocol::DagPassThro
 
 }  // namespace
 
+bool CardReaderAuth::getCardReaderAuthAbilityRequest(protocol::CardReaderVerifyTypePlan& out,
+                                                     const std::string& deviceGuid, int no) {
+    return device(deviceGuid, dagCommand(109, itemCondition(no))).fetch(out);
+}
 bool CardReaderAuth::getAuthPlanTemplateNoRequest(protocol::CardReaderVerifyPlanTemplateNo& out,
                                                   const std::string& deviceGuid, int no) {
     return device(deviceGuid, dagCommand(2136, itemCondition(no))).fetch(out);

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
+#include "JSONStruct/DeviceNative/DoorPlanCapabilities.h"
 
 namespace svcbridge {
 
 class CardReaderAuth {
 public:
+    static bool getCardReaderAuthAbilityRequest(protocol::CardReaderVerifyTypePlan& out, const std::string& deviceGuid,
+                                                int no);
     static bool getAuthPlanTemplateNoRequest(protocol::CardReaderVerifyPlanTemplateNo& out,
                                              const std::string& deviceGuid, int no);
     static bool setAuthPlanTemplateNoRequest(protocol::CardReaderVerifyPlanTemplateNo& payload,

@@ -2,6 +2,7 @@
 // Door plans written and door status read by caller-chosen device commands.
 #include <string>
 
+#include "JSONStruct/DeviceNative/DoorPlanCapabilities.h"
 #include "Protocol/JSONStruct/IJSONStruct.h"
 
 namespace svcbridge {
@@ -15,6 +16,8 @@ public:
     // The device's answer as text.
     static bool getDoorStatusInfo(int command, std::string& answer, const std::string& deviceGuid,
                                   const std::string& condition);
+    // Not available: returns false, sends nothing and leaves the plan as it was.
+    static bool getDoorStatusAbilityRequest(protocol::DoorStatusPlan& plan, const std::string& deviceGuid, int no);
 };
 
 }  // namespace svcbridge

@@ -1,5 +1,6 @@
 #include "Application/AccessController/IntercomLogComm.h"
 
+#include "Application/AccessController/DeviceCommand.h"
 #include "Application/Core/ServiceRequest.h"
 
 namespace svcbridge {
@@ -34,6 +35,23 @@ bool DialLogComm::deleteDialLogs(const protocol::DialInfoDelete& request, protoc
     return ServiceRequest(kDialLogs, kMethodDelete).body(request).fetch(result);
 }
 
+bool DialLogComm::resourceControlGateway(const protocol::ResourceControl& control, std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Public, rooted(4220, control)).acknowledge();
+}
+bool DialLogComm::remoteControlGateway(const protocol::RemoteControlGateway& control, std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Public, rooted(4221, control)).acknowledge();
+}
+bool DialLogComm::getOutDoorUnitInfo(protocol::OutDoorUnitInfo& out, std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Public, dagCommand(2135)).fetch(out);
+}
+bool DialLogComm::getKorvaControlGatewayCap(protocol::RemoteControlDoor& out, std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Public, dagCommand(1304)).fetch(out);
+}
+bool DialLogComm::farlinkKorvaControlGateway(const protocol::ResourceControl& control, std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Public, rooted(4230, control, itemCondition(control.resourceNo)))
+        .acknowledge();
+}
+
 bool NoticeLogComm::getNoticeLogs(const protocol::NoticeGet& request, protocol::NoticeInfosResponseDataData& result) {
     return ServiceRequest(kNoticeLogs, kMethodGet).body(request).fetch(result);
 }
@@ -43,6 +61,10 @@ bool NoticeLogComm::addNoticeLog(const protocol::NoticeInfoAdd& request, protoco
 bool NoticeLogComm::deleteNoticeLogs(const protocol::NoticeInfoDelete& request,
                                      protocol::NoticeInfoResultData& result) {
     return ServiceRequest(kNoticeLogs, kMethodDelete).body(request).fetch(result);
+}
+
+bool NoticeLogComm::sendNotice(const protocol::NoticeInfo& notice, std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Public, rooted(4222, notice)).acknowledge();
 }
 
 }  // namespace svcbridge

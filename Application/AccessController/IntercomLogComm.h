@@ -5,6 +5,9 @@
 
 #include "JSONStruct/AccessController/FirstPerson.h"
 #include "JSONStruct/AccessController/IntercomLog.h"
+#include "JSONStruct/DeviceNative/DeviceInformation.h"
+#include "JSONStruct/DeviceNative/IntercomLadder.h"
+#include "JSONStruct/DeviceNative/RemoteDoorCapture.h"
 
 namespace svcbridge {
 
@@ -22,6 +25,13 @@ public:
     static bool getDialLogs(const protocol::DailInfosGet& request, protocol::DailInfosResponseDataData& result);
     static bool addDialLog(const protocol::DialInfoAdd& request, protocol::DialInfoResultData& result);
     static bool deleteDialLogs(const protocol::DialInfoDelete& request, protocol::DialInfoResultData& result);
+    // Device commands on the public path.
+    static bool resourceControlGateway(const protocol::ResourceControl& control, std::string& deviceGuid);
+    static bool remoteControlGateway(const protocol::RemoteControlGateway& control, std::string& deviceGuid);
+    static bool getOutDoorUnitInfo(protocol::OutDoorUnitInfo& out, std::string& deviceGuid);
+    static bool getKorvaControlGatewayCap(protocol::RemoteControlDoor& out, std::string& deviceGuid);
+    // The record's "resourceNo" is also the condition.
+    static bool farlinkKorvaControlGateway(const protocol::ResourceControl& control, std::string& deviceGuid);
 };
 
 class NoticeLogComm {
@@ -29,6 +39,7 @@ public:
     static bool getNoticeLogs(const protocol::NoticeGet& request, protocol::NoticeInfosResponseDataData& result);
     static bool addNoticeLog(const protocol::NoticeInfoAdd& request, protocol::NoticeInfoResultData& result);
     static bool deleteNoticeLogs(const protocol::NoticeInfoDelete& request, protocol::NoticeInfoResultData& result);
+    static bool sendNotice(const protocol::NoticeInfo& notice, std::string& deviceGuid);
 };
 
 }  // namespace svcbridge

@@ -1,6 +1,8 @@
 #include "Application/AccessController/LadderControlComm.h"
 
+#include "Application/AccessController/DeviceCommand.h"
 #include "Application/Core/ServiceRequest.h"
+#include "Private/Logging.h"
 
 namespace svcbridge {
 namespace {
@@ -8,6 +10,24 @@ namespace {
 const std::string kRelays = "/vireo/v1/accessController/ladderControlRelayFromDB";
 
 }  // namespace
+
+bool LadderControlRelay::getLadderControlRelayCap(protocol::LadderControlRelayCapability& capability,
+                                                  const std::string& deviceGuid) {
+    protocol::DagPassThroughRspData reply;
+    if (!DagPassThrough(deviceGuid, PathForm::Public, dagCommand(2291)).fetchReply(reply)) return false;
+    const std::string& answer = reply.dagPassThroughRsp.outBuffer;
+    SB_LOG_INFO("device answer of the ladder-control capability: %zu bytes", answer.size());
+    return protocol::TParseJSONStr(capability, answer);
+}
+bool LadderControlRelay::getLadderControlRelayCfg(protocol::LadderControlRelay& configuration, std::string deviceGuid,
+                                                  int relayNo) {
+    return DagPassThrough(deviceGuid, PathForm::Public, dagCommand(2214, itemCondition(relayNo))).fetch(configuration);
+}
+bool LadderControlRelay::setLadderControlRelayCfg(std::string deviceGuid, const protocol::LadderControlRelay& configuration,
+                                                  int relayNo) {
+    return DagPassThrough(deviceGuid, PathForm::Public, rooted(4251, configuration, itemCondition(relayNo)))
+        .acknowledge();
+}
 
 bool LadderControlRelaySession::getAllLadderControlRelays(const protocol::LadderControlRelayReq& selection,
                                                           protocol::LadderControlRelaydQueryResultListData& result) {

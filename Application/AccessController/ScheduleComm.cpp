@@ -38,4 +38,11 @@ bool ACDoorPlan::getDoorStatusInfo(int command, std::string& answer, const std::
     return DagPassThrough(deviceGuid, PathForm::Public, dagCommand(command, condition)).fetchText(answer);
 }
 
+bool ACDoorPlan::getDoorStatusAbilityRequest(protocol::DoorStatusPlan& plan, const std::string& deviceGuid, int no) {
+    (void)plan;
+    (void)deviceGuid;
+    (void)no;
+    return false;
+}
+
 }  // namespace svcbridge
