@@ -111,4 +111,11 @@ bool ServiceRequest::fetchCode(Keel::Error::ErrorCode& code, std::string* msg) {
     return true;
 }
 
+bool ServiceRequest::fetchEnvelope(protocol::ReturnData& envelope) {
+    RspInfos rsp;
+    const bool sent = exchange(rsp);
+    const bool parsed = envelope.Parse(rsp.body);
+    return sent && parsed;
+}
+
 }  // namespace svcbridge

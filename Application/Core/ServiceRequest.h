@@ -69,6 +69,16 @@ public:
         bool parsed = rsp.body.empty() || ParseReturnData(out, rsp.body);
         return sent && parsed;
     }
+    // A reply read from whatever body the exchange left, also after a transport failure (the service
+    // may still have answered): `out` takes a body that parses; true only when the exchange succeeded
+    // and the body parsed (an empty body does not).
+    template <class T>
+    bool fetchEvenOnFailure(T& out) {
+        RspInfos rsp;
+        const bool sent = exchange(rsp);
+        const bool parsed = ParseReturnData(out, rsp.body);
+        return sent && parsed;
+    }
     // A reply without envelope: the record stands under its root key at the reply's top level and is
     // read into `out` in place (keys absent keep their values); true when the transport succeeded and
     // the reply parsed and held the root key.
@@ -79,6 +89,10 @@ public:
     }
     // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
     bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);
+    // The caller's envelope reads whatever body the exchange left, also after a transport failure (its
+    // code, message and, when it holds a record, "data"); true only when the exchange succeeded and the
+    // body parsed. The envelope's code does not decide the result.
+    bool fetchEnvelope(protocol::ReturnData& envelope);
 
     const RequestParams& params() const { return m_params; }
     RequestParams& params() { return m_params; }
