@@ -148,6 +148,7 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
         case IntRead::Value: out = intValueOf(item); break;
         case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
         case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+        case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
 
@@ -177,7 +178,9 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+void readScalar(double& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleValueOf(item);
+}
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {
     switch (f.boolRead) {
@@ -207,6 +210,7 @@ cJSON* writeScalar(const std::string& v, const Field& f) {
 template <class N>
 static cJSON* writeNumber(N v, const Field& f) {
     if (f.numWrite == NumWrite::Text) return cJSON_CreateString(std::to_string(v).c_str());
+    if (f.numWrite == NumWrite::JsonBool) return cJSON_CreateBool(v != 0);
     return cJSON_CreateNumber(static_cast<double>(v));
 }
 
@@ -406,6 +410,7 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         const cJSON* item = (f.flags & kWhole) ? object : matches[i];
         if (item == nullptr) continue;
         if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+        if ((f.flags & kArrayOnly) && !cJSON_IsArray(item)) continue;
         f.handler->read(member, item, f);
         if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
     }
