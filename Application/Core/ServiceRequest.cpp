@@ -113,9 +113,7 @@ bool ServiceRequest::fetchCode(Keel::Error::ErrorCode& code, std::string* msg) {
 
 bool ServiceRequest::fetchEnvelope(protocol::ReturnData& envelope) {
     RspInfos rsp;
-    const bool sent = exchange(rsp);
-    const bool parsed = envelope.Parse(rsp.body);
-    return sent && parsed;
+    return exchange(rsp) && envelope.Parse(rsp.body);
 }
 
 }  // namespace svcbridge

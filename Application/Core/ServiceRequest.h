@@ -89,9 +89,9 @@ public:
     }
     // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
     bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);
-    // The caller's envelope reads whatever body the exchange left, also after a transport failure (its
-    // code, message and, when it holds a record, "data"); true only when the exchange succeeded and the
-    // body parsed. The envelope's code does not decide the result.
+    // The caller's envelope reads the reply (its code, message and, when it holds a record, "data");
+    // true when the exchange succeeded and the reply parsed. After a failed exchange the envelope is
+    // left as it was. The envelope's code does not decide the result.
     bool fetchEnvelope(protocol::ReturnData& envelope);
 
     const RequestParams& params() const { return m_params; }

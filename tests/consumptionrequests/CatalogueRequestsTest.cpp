@@ -147,5 +147,5 @@ TEST_F(CatalogueRequests, CodeChecksAndTheCallersEnvelope) {
     protocol::ReturnData afterFailure;
     failWithBody(R"({"code":"0-0","msg":"late"})");
     EXPECT_FALSE(ConsumptionComm::addDishDetail(protocol::DishDetail(), afterFailure));
-    EXPECT_EQ(afterFailure.msg, "late");
+    EXPECT_EQ(afterFailure.msg, "");
 }

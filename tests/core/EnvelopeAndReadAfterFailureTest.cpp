@@ -1,5 +1,5 @@
-// The request road's reads of whatever body an exchange left: into the caller's envelope, and into a
-// record with an empty body counting as a failed parse.
+// The request road's reads into the caller's envelope, and of whatever body an exchange left into a
+// record, an empty body counting as a failed parse.
 #include "Application/Core/ServiceRequest.h"
 #include "Protocol/JSONStruct/Schema.h"
 #include "support/TestSupport.h"
@@ -53,7 +53,7 @@ TEST_F(ReadAfterFailure, RecordTakesAnyParsedBodyButOnlyAGoodExchangeIsTrue) {
     }
 }
 
-TEST_F(ReadAfterFailure, CallersEnvelopeTakesCodeMessageAndDataOfAnyParsedBody) {
+TEST_F(ReadAfterFailure, CallersEnvelopeTakesCodeMessageAndDataOfAGoodExchange) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.label);
         script(c);
@@ -61,8 +61,9 @@ TEST_F(ReadAfterFailure, CallersEnvelopeTakesCodeMessageAndDataOfAnyParsedBody) 
         protocol::ReturnData envelope(data);
         envelope.msg = "marker";
         EXPECT_EQ(svcbridge::ServiceRequest("/p", svcbridge::kMethodSet).fetchEnvelope(envelope), c.result);
-        EXPECT_EQ(envelope.msg, c.value);
-        EXPECT_EQ(data->value, c.value);
+        const char* expected = c.transportOk ? c.value : "marker";  // a failed exchange leaves it
+        EXPECT_EQ(envelope.msg, expected);
+        EXPECT_EQ(data->value, expected);
     }
     // An envelope without a record reads code and message only.
     reply(R"({"code":"1-2","data":{"value":"v"}})");
