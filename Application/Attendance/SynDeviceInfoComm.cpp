@@ -13,7 +13,7 @@ bool SynDeviceInfoComm::request(protocol::AcsEventSearch& result, const std::str
     for (const protocol::BatchReturnData& item : batch.batchReturnDataList) {
         protocol::Info event;
         allRead = protocol::TParseJSONStr(event, item.outBuffer) && allRead;
-        result.InfoList.push_back(std::move(event));
+        result.infoList.push_back(std::move(event));
     }
     result.searchID = batch.guid;
     finished = batch.isFinish;

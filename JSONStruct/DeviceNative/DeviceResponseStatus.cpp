@@ -6,22 +6,27 @@
 
 namespace protocol {
 
-DeviceResponseStatus::DeviceResponseStatus(const std::string& text) {
+namespace {
+void readText(std::string& field, const cJSON* root, const char* key) {
+    if (const cJSON* item = schema::findMember(root, key)) field = valueStringOrEmpty(item);
+}
+void readInt(int& field, const cJSON* root, const char* key) {
+    if (const cJSON* item = schema::findMember(root, key)) field = schema::intValueOf(item);
+}
+}  // namespace
+
+void DeviceResponseStatus::fromString(const std::string& text) {
     if (text.empty()) return;
-    cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
+    cJSON* root = cJSON_Parse(text.c_str());
     if (root == nullptr) return;
-    auto readText = [root](const char* key, std::string& member) {
-        if (const cJSON* item = schema::findMember(root, key)) member = valueStringOrEmpty(item);
-    };
-    auto readInt = [root](const char* key, int& member) {
-        if (const cJSON* item = schema::findMember(root, key)) member = schema::intValueOf(item);
-    };
-    readText("requestURL", requestURL);
-    readInt("statusCode", statusCode);
-    readText("statusString", statusString);
-    readText("subStatusCode", subStatusCode);
-    readInt("errorCode", errorCode);
-    readText("errorMsg", errorMsg);
+    if (cJSON_IsObject(root)) {
+        readText(requestURL, root, "requestURL");
+        readInt(statusCode, root, "statusCode");
+        readText(statusString, root, "statusString");
+        readText(subStatusCode, root, "subStatusCode");
+        readInt(errorCode, root, "errorCode");
+        readText(errorMsg, root, "errorMsg");
+    }
     cJSON_Delete(root);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// A device's status document ("statusCode" 1 is success), read from the text a device answered.
+// The short status document with which a device answers some requests, read straight from the reply
+// text. A plain record: no root key, no present keys, no writer, and it logs nothing.
 #include <string>
 
 #include "Protocol/JSONStruct/IJSONStruct.h"
 
 namespace protocol {
 
-struct DeviceResponseStatus : virtual SerializationIgnoreItemFeatures {
+struct DeviceResponseStatus : SerializationIgnoreItemFeatures {
     std::string requestURL;
     int statusCode = 0;
     std::string statusString;
@@ -14,9 +15,12 @@ struct DeviceResponseStatus : virtual SerializationIgnoreItemFeatures {
     int errorCode = 0;
     std::string errorMsg;
 
-    // An empty text or one that is no JSON leaves every member at its default; a text member whose
-    // value is not a string reads as empty.
-    explicit DeviceResponseStatus(const std::string& text);
+    DeviceResponseStatus() = default;
+    explicit DeviceResponseStatus(const std::string& text) { fromString(text); }
+
+    // Fills the fields found at the top level of `text` (keys in any letter case); an empty text, a
+    // text that does not parse and absent keys leave the fields as they are.
+    void fromString(const std::string& text);
 };
 
 }  // namespace protocol
