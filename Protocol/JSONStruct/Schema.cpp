@@ -178,7 +178,9 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+void readScalar(double& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleValueOf(item);
+}
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {
     switch (f.boolRead) {
