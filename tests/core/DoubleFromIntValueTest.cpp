@@ -1,45 +1,40 @@
-// A double member read from the item's integer value: fraction dropped, 32-bit limits, true is 1.
+// A double member read through fromInt() takes the item's integer value; its list elements too.
 #include "Protocol/JSONStruct/Schema.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-struct Length : protocol::IReturnData {
-    double value = 0.0;
+struct IntValuedNumbers : protocol::IReturnData {
+    double flag = 0.0;
+    std::vector<double> counts;
     double plain = 0.0;
-    PROTOCOL_RECORD(Length)
+    PROTOCOL_RECORD(IntValuedNumbers)
 };
-
+PROTOCOL_REPLY_SCHEMA(IntValuedNumbers) {
+    return {
+        key("flag", &Self::flag).fromInt(),
+        key("counts", &Self::counts).fromInt(),
+        key("plain", &Self::plain),
+    };
+}
 }  // namespace
 
-PROTOCOL_REPLY_SCHEMA(Length) { return {key("value", &Self::value).fromInt(), key("plain", &Self::plain)}; }
-
-namespace {
-
-TEST(DoubleFromIntValue, ReadsTheIntegerValue) {
+TEST(DoubleFromIntValue, TakesTheIntegerValueAndWritesANumber) {
     struct Case {
-        const char* json;
-        double value;
-        double plain;
-    };
-    const Case cases[] = {
-        {R"({"value":1536.75,"plain":1536.75})", 1536.0, 1536.75},
-        {R"({"value":-2.5,"plain":-2.5})", -2.0, -2.5},
-        {R"({"value":1e12,"plain":1e12})", 2147483647.0, 1e12},
-        {R"({"value":-1e12,"plain":0})", -2147483648.0, 0.0},
-        {R"({"value":true,"plain":true})", 1.0, 0.0},
-        {R"({"value":"7","plain":"7"})", 0.0, 0.0},
+        const char* value;
+        double expected;
+    } cases[] = {
+        {"1.9", 1.0}, {"-2.7", -2.0}, {"true", 1.0}, {"false", 0.0}, {R"("1")", 0.0}, {"null", 0.0},
+        {"1e300", 2147483647.0}, {"-1e300", -2147483648.0}, {"{}", 0.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        Length record;
-        sbtest::readJson(record, c.json);
-        EXPECT_EQ(record.value, c.value);
-        EXPECT_EQ(record.plain, c.plain);
+        IntValuedNumbers r;
+        r.flag = 5.0;
+        sbtest::readJson(r, std::string(R"({"flag":)") + c.value + R"(,"plain":)" + c.value + "}");
+        EXPECT_EQ(r.flag, c.expected) << c.value;
     }
-    Length written;
-    written.value = 3.5;
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(written), R"({"value":3.5,"plain":0})"));
+    IntValuedNumbers r;
+    sbtest::readJson(r, R"({"flag":true,"counts":[2.5,true,"3"],"plain":2.5})");
+    EXPECT_EQ(r.counts, (std::vector<double>{2.0, 1.0, 0.0}));
+    EXPECT_EQ(r.plain, 2.5);  // without the option a double keeps its fraction
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(r), R"({"flag":1,"counts":[2,1,0],"plain":2.5})"));
 }
-
-}  // namespace
