@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JSONStruct/DeviceManagement/DeviceQuery.h"
+#include "JSONStruct/DeviceNative/DeviceSecurityTime.h"
 #include "JSONStruct/HTTP/PassThrough.h"
 #include "JSONStruct/InformationRelease/FileTransfer.h"
 
@@ -42,11 +43,6 @@ namespace batchterminalset {
 class BatchTerminalAbilitys;
 }  // namespace batchterminalset
 }  // namespace FeatureAtlas
-
-namespace protocol {
-struct DeviceLogQueryCondition;
-struct DeviceLogQueryResult;
-}  // namespace protocol
 
 namespace svcbridge {
 
