@@ -130,9 +130,13 @@ bool CLumaSignComm::queryMaterialResource(protocol::MatrialResourceRespone& mate
 
 bool CLumaSignComm::setGeneralFarlinkKey(protocol::ModifyGeneralFarlinkKeyResult& result,
                                          const protocol::GeneralFarlinkKey& key) {
-    // The outcome must come from this reply, not from what the record held before.
-    result.result.clear();
-    return ServiceRequest(kFarlinkKey, kMethodSet).body(key).fetchUnderRoot(result) && result.result == "success";
+    // Read in place on a copy whose outcome starts empty: the outcome must come from this reply, and a
+    // reply that is not read leaves the caller's record as it was.
+    protocol::ModifyGeneralFarlinkKeyResult read = result;
+    read.result.clear();
+    if (!ServiceRequest(kFarlinkKey, kMethodSet).body(key).fetchUnderRoot(read)) return false;
+    result = std::move(read);
+    return result.result == "success";
 }
 
 bool CLumaSignComm::getGeneralFarlinkKey(protocol::GeneralFarlinkKey& key) {

@@ -153,6 +153,7 @@ TEST_F(SignTerminalRequests, DirectRepliesFailWhenTheReplyIsNotReadAndTheKeyIsNe
         reply(c.body);
         EXPECT_EQ(CLumaSignComm::setGeneralFarlinkKey(outcome, key), c.result);
         EXPECT_EQ(requests().size(), before + 1);
+        if (std::string(c.body) == "no JSON") EXPECT_EQ(outcome.result, "success");
     }
 }
 
