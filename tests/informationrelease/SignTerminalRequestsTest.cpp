@@ -153,7 +153,9 @@ TEST_F(SignTerminalRequests, DirectRepliesFailWhenTheReplyIsNotReadAndTheKeyIsNe
         reply(c.body);
         EXPECT_EQ(CLumaSignComm::setGeneralFarlinkKey(outcome, key), c.result);
         EXPECT_EQ(requests().size(), before + 1);
-        if (std::string(c.body) == "no JSON") EXPECT_EQ(outcome.result, "success");
+        if (std::string(c.body) == "no JSON") {
+            EXPECT_EQ(outcome.result, "success");  // the record as the caller passed it
+        }
     }
 }
 
