@@ -4,9 +4,9 @@
 
 namespace protocol {
 
-// Read in the platform's order: the terminals first, the release contents last.
+// The cache task's GUID travels sixth, after the publication's parts.
 PROTOCOL_INBOUND_SCHEMA(CachePublishData, "cachePublishData") {
-    return schema::Schema{
+    return {
         key("deviceGuidList", &Self::deviceGuidList).notRecorded(),
         key("type", &Self::type),
         key("material", &Self::material),
