@@ -178,7 +178,9 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+void readScalar(double& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleValueOf(item);
+}
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {
     switch (f.boolRead) {
@@ -408,6 +410,7 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         const cJSON* item = (f.flags & kWhole) ? object : matches[i];
         if (item == nullptr) continue;
         if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+        if ((f.flags & kArrayOnly) && !cJSON_IsArray(item)) continue;
         f.handler->read(member, item, f);
         if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
     }

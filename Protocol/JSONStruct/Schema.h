@@ -70,11 +70,12 @@ enum FieldFlag : std::uint32_t {
     kOnlyIfRead = 1u << 5,   // written only when the key is in presentKeys
     kNotRecorded = 1u << 6,  // the key is not added to presentKeys
     kFromDouble = 1u << 7,   // unsigned: read from the double value (saturating) instead of the int value
-    kFromInt = 1u << 8,      // 64-bit: read from the int value instead of the double value
+    kFromInt = 1u << 8,      // 64-bit and double: read from the int value instead of the double value
     kWhole = 1u << 9,        // read from the record's own JSON value (no key lookup, never recorded)
     kInline = 1u << 10,      // nested record read from and written into the record's own object
     kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
     kKeyed = 1u << 12,       // map entries are the keys of the record's own object (with kInline)
+    kArrayOnly = 1u << 13,   // a list that takes elements from an array only (not from an object's members)
 };
 
 struct Field;
@@ -130,6 +131,7 @@ struct Field {
     Field& onlyIfRead() { return set(kOnlyIfRead); }
     Field& fromDouble() { return set(kFromDouble); }
     Field& fromInt() { return set(kFromInt); }
+    Field& arrayOnly() { return set(kArrayOnly); }
     Field& bools(BoolRead r) {
         boolRead = r;
         return *this;
