@@ -7,6 +7,7 @@
 #include "JSONStruct/DeviceBiometric/IrisRecords.h"
 #include "JSONStruct/DeviceBiometric/PalmRecords.h"
 #include "JSONStruct/DeviceBiometric/VoiceprintRecords.h"
+#include "JSONStruct/DeviceNative/PictureCheck.h"
 
 namespace svcbridge {
 
@@ -16,9 +17,9 @@ namespace {
 // `take`, which may refuse it. The task's state is handed out only when every answer taken was used.
 template <class Device, class Take>
 bool collect(bool& isFinish, std::string& taskGuid, const protocol::BatchPassThroughReq& in,
-             const std::string& deviceGuid, bool firstOnly, Take take) {
+             const std::string& deviceGuid, bool firstOnly, Take take, PathForm form = PathForm::Public) {
     protocol::BatchPassThroughRspData reply;
-    if (!BatchPassThrough(deviceGuid, PathForm::Public, in).fetchReply(reply)) return false;
+    if (!BatchPassThrough(deviceGuid, form, in).fetchReply(reply)) return false;
     const protocol::BatchPassThroughRsp& rsp = reply.batchPassThroughRsp;
     for (const protocol::BatchReturnData& answer : rsp.batchReturnDataList) {
         Device device;
@@ -30,7 +31,36 @@ bool collect(bool& isFinish, std::string& taskGuid, const protocol::BatchPassThr
     return true;
 }
 
+bool checkFaces(std::map<int, std::string>& statuses, bool& isFinish, std::string& taskGuid,
+                const protocol::BatchPassThroughReq& in, const std::string& deviceGuid, PathForm form) {
+    return collect<protocol::CheckPictureStatus>(
+        isFinish, taskGuid, in, deviceGuid, false,
+        [&](const protocol::CheckPictureStatus& d) {
+            statuses.emplace(d.pictureNo, d.checkStatus);
+            return true;
+        },
+        form);
+}
+
 }  // namespace
+
+bool FaceCheckCom::request(std::map<int, std::string>& statuses, bool& isFinish, std::string& taskGuid,
+                           const protocol::BatchPassThroughReq& in, const std::string& deviceGuid) {
+    protocol::BatchPassThroughReq sent = in;
+    if (!sent.batchSendDataList.empty()) {
+        std::string& first = sent.batchSendDataList.front().inBuffer;
+        protocol::CheckPictureCfg picture;
+        if (protocol::TParseJSONStr(picture, first) && !personnelcipher::encryptInPlace(picture.pictureBuffer))
+            return false;
+        first = StructToJSONString(picture);
+    }
+    return checkFaces(statuses, isFinish, taskGuid, sent, deviceGuid, PathForm::Public);
+}
+
+bool InternalFaceCheckCom::request(std::map<int, std::string>& statuses, bool& isFinish, std::string& taskGuid,
+                                   const protocol::BatchPassThroughReq& in, const std::string& deviceGuid) {
+    return checkFaces(statuses, isFinish, taskGuid, in, deviceGuid, PathForm::Internal);
+}
 
 bool RemoteIrisCollectCom::request(pc::IrisReturnDataData& out, bool& isFinish, std::string& taskGuid,
                                    const protocol::BatchPassThroughReq& in, const std::string& deviceGuid) {

@@ -2,6 +2,7 @@
 // Remote collection of biometric data on a device, one batch pass-through exchange per call: the
 // caller's batch request goes out as built, the device's answers are read into the results, and the
 // task's GUID and finished flag come back for the caller to continue or stop the task.
+#include <map>
 #include <string>
 
 #include "JSONStruct/HTTP/PassThrough.h"
@@ -43,6 +44,22 @@ public:
 class RemotePPAndPVCollectCom {
 public:
     static bool request(pc::PPReturnData& out, bool& isFinish, std::string& taskGuid,
+                        const protocol::BatchPassThroughReq& in, const std::string& deviceGuid);
+};
+
+// The device checks face pictures: each answer's verdict is added to `statuses` under its picture
+// number, unless the map already holds that number. The public form enciphers the picture of the
+// first send element in a copy of the request (an unreadable first element goes out as an empty
+// picture record); the internal form sends the request as built.
+class FaceCheckCom {
+public:
+    static bool request(std::map<int, std::string>& statuses, bool& isFinish, std::string& taskGuid,
+                        const protocol::BatchPassThroughReq& in, const std::string& deviceGuid);
+};
+
+class InternalFaceCheckCom {
+public:
+    static bool request(std::map<int, std::string>& statuses, bool& isFinish, std::string& taskGuid,
                         const protocol::BatchPassThroughReq& in, const std::string& deviceGuid);
 };
 

@@ -39,6 +39,7 @@ TEST_F(RemoteCollectRequestsTest, PathsAndBodies) {
     FingerprintData finger;
     VoiceprintReturnDataData vps;
     PPReturnData pps;
+    std::map<int, std::string> statuses;
     const std::string P = "/vireo/v1/deviceManagement/devices/d1/batchPassThrough";
     const std::string body = underRoot(batch);
     runTable(
@@ -57,6 +58,11 @@ TEST_F(RemoteCollectRequestsTest, PathsAndBodies) {
              body, reads(batchReply({}))},
             {"palm", [&] { return svcbridge::RemotePPAndPVCollectCom::request(pps, finished, task, batch, "d1"); }, P,
              2, body, reads(batchReply({}))},
+            {"face check", [&] { return svcbridge::FaceCheckCom::request(statuses, finished, task, batch, "d1"); }, P,
+             2, body, reads(batchReply({}))},
+            {"face check, internal",
+             [&] { return svcbridge::InternalFaceCheckCom::request(statuses, finished, task, batch, "d1"); },
+             "/vireo/v1/internal/deviceManagement/devices/d1/batchPassThrough", 2, body, reads(batchReply({}))},
         },
         kFailurePaths);
 }
