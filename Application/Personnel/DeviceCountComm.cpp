@@ -69,4 +69,10 @@ bool GetPPAndPVNumber::requestPPAndPVNumByInternalUrl(pc::PPCount& out, const st
     return underRoot(out, deviceGuid, PathForm::Internal, 2150);
 }
 
+bool GetFaceIdFromDev::request(protocol::FDLibReturn& out, const std::string& deviceGuid) {
+    std::string answer;
+    return DagPassThrough(deviceGuid, PathForm::Internal, dagCommand(2218)).fetchText(answer) &&
+           out.fromJsonString(answer);
+}
+
 }  // namespace svcbridge

@@ -3,6 +3,7 @@
 // palm print/palm vein records), asked through a device command over the public or internal path.
 #include <string>
 
+#include "JSONStruct/DeviceBiometric/FaceRecords.h"
 #include "JSONStruct/Personnel/DeviceCount.h"
 
 namespace svcbridge {
@@ -52,6 +53,12 @@ public:
     // The public path reads the document's top level, the internal one the record's root key.
     static bool requestPPAndPVNum(pc::PPCount& out, const std::string& deviceGuid);
     static bool requestPPAndPVNumByInternalUrl(pc::PPCount& out, const std::string& deviceGuid);
+};
+
+// The device's face libraries, over the internal path; false when the answer is empty or no JSON.
+class GetFaceIdFromDev {
+public:
+    static bool request(protocol::FDLibReturn& out, const std::string& deviceGuid);
 };
 
 }  // namespace svcbridge

@@ -1,5 +1,7 @@
 #include "JSONStruct/DeviceBiometric/FaceRecords.h"
 
+#include <cjson/cJSON.h>
+
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -134,5 +136,49 @@ PROTOCOL_REPLY_SCHEMA(ALgorithms) {
 }
 
 PROTOCOL_REPLY_SCHEMA(ALgorithmsInfoData) { return {key("ALgorithmsInfo", &Self::ALgorithmsInfo)}; }
+
+namespace {
+
+void readText(std::string& field, const cJSON* top, const char* k) {
+    if (const cJSON* item = cJSON_GetObjectItem(top, k)) field = cJSON_IsString(item) ? item->valuestring : "";
+}
+
+void readInt(int& field, const cJSON* top, const char* k) {
+    const cJSON* item = cJSON_GetObjectItem(top, k);
+    if (item == nullptr) return;
+    if (cJSON_IsBool(item)) {
+        field = cJSON_IsTrue(item) ? 1 : 0;
+    } else {
+        field = cJSON_IsNumber(item) ? item->valueint : 0;  // cJSON saturates valueint
+    }
+}
+
+}  // namespace
+
+bool FDLibReturn::fromJsonString(const std::string& text) {
+    if (text.empty()) return false;
+    cJSON* top = cJSON_Parse(text.c_str());
+    if (!cJSON_IsObject(top)) {
+        cJSON_Delete(top);
+        return false;
+    }
+    readText(requestURL, top, "requestURL");
+    readInt(statusCode, top, "statusCode");
+    readText(statusString, top, "statusString");
+    readText(subStatusCode, top, "subStatusCode");
+    readInt(errorCode, top, "errorCode");
+    readText(errorMsg, top, "errorMsg");
+    FDLibList.clear();
+    const cJSON* libraries = cJSON_GetObjectItem(top, "FDLib");
+    if (cJSON_IsArray(libraries)) {
+        for (const cJSON* element = libraries->child; element != nullptr; element = element->next) {
+            FDLib library;
+            library.fromJson(element);
+            FDLibList.push_back(std::move(library));
+        }
+    }
+    cJSON_Delete(top);
+    return true;
+}
 
 }  // namespace protocol

@@ -2,6 +2,7 @@
 // Device face documents: the face records of a card and of a person, face deletion and search
 // conditions, face match entries, capture progress, the face-library capability and algorithm
 // documents.
+#include "JSONStruct/DeviceNative/FaceLibrary.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
@@ -127,6 +128,21 @@ struct ALgorithms : IReturnData {
 struct ALgorithmsInfoData : IReturnData {
     std::vector<ALgorithms> ALgorithmsInfo;
     PROTOCOL_RECORD(ALgorithmsInfoData)
+};
+
+// A device's answer to a face-library query: a plain record with its own text reader.
+struct FDLibReturn {
+    std::string requestURL;
+    int statusCode = 0;
+    std::string statusString;
+    std::string subStatusCode;
+    int errorCode = 0;
+    std::string errorMsg;
+    std::vector<FDLib> FDLibList;
+
+    // Fills the record from the device's text. False for an empty text or one that is no JSON object;
+    // the record is then unchanged.
+    bool fromJsonString(const std::string& text);
 };
 
 }  // namespace protocol

@@ -34,6 +34,7 @@ TEST_F(DeviceCountRequestsTest, CommandsPathsAndDocuments) {
     IrisInfoCount irises;
     VoiceprintInfoCount vps;
     PPCount pps;
+    protocol::FDLibReturn libraries;
     const std::string P = "/vireo/v1/deviceManagement/devices/d%201/dagPassThrough";
     const std::string I = "/vireo/v1/internal/deviceManagement/devices/d%201/dagPassThrough";
     const std::string g = "d 1";
@@ -70,6 +71,13 @@ TEST_F(DeviceCountRequestsTest, CommandsPathsAndDocuments) {
              reads(answer(R"({"maxPPAndPVNum":9,"PPAndPVNum":1})"), [&] { EXPECT_EQ(pps.maxPPAndPVNum, 9); })},
             {"palms, internal", [&] { return svcbridge::GetPPAndPVNumber::requestPPAndPVNumByInternalUrl(pps, g); }, I,
              2, dag(2150), reads(answer(R"({"PPCount":{"PPAndPVNum":2}})"), [&] { EXPECT_EQ(pps.PPAndPVNum, 2); })},
+            {"face libraries", [&] { return svcbridge::GetFaceIdFromDev::request(libraries, g); }, I, 2, dag(2218),
+             reads(answer(R"({"statusCode":1,"FDLib":[{"FDID":"1","name":"staff"},{"FDID":"2"}]})"), [&] {
+                 EXPECT_EQ(libraries.statusCode, 1);
+                 ASSERT_EQ(libraries.FDLibList.size(), 2u);
+                 EXPECT_EQ(libraries.FDLibList[0].name_, "staff");
+                 EXPECT_EQ(libraries.FDLibList[1].FDID, "2");
+             })},
         },
         kFailurePaths);
 }
@@ -95,6 +103,11 @@ TEST_F(DeviceCountRequestsTest, DocumentsThatDoNotFitFailAndLeaveTheRecord) {
         replyData(answer(document));
         EXPECT_FALSE(svcbridge::GetFaceNumber::requestFaceNum(faces, "d1")) << document;
         EXPECT_EQ(faces.totalRecordDataNumber, 3);
+        protocol::FDLibReturn libraries;
+        libraries.statusCode = 4;
+        replyData(answer(document));
+        EXPECT_FALSE(svcbridge::GetFaceIdFromDev::request(libraries, "d1")) << document;
+        EXPECT_EQ(libraries.statusCode, 4);
     }
 }
 
