@@ -8,6 +8,26 @@ namespace {
 PathForm formOf(bool internalPath) { return internalPath ? PathForm::Internal : PathForm::Public; }
 }  // namespace
 
+bool SynchronousPersonComm::request(protocol::UserInfoSearch& out, const protocol::BatchPassThroughReq& in,
+                                    const std::string& deviceGuid, std::string& taskGuid, bool& isFinish,
+                                    std::string& errorText) {
+    return sync::appendAll(out.UserInfo, {in, deviceGuid, PathForm::Internal, 0, taskGuid, isFinish, &errorText},
+                           false);
+}
+
+bool SynchronousPersonComm::requestEx(protocol::UserInfoConsumeSearch& out, const protocol::BatchPassThroughReq& in,
+                                      const std::string& deviceGuid, std::string& taskGuid, bool& isFinish,
+                                      std::string& errorText) {
+    return sync::appendAll(out.UserInfo, {in, deviceGuid, PathForm::Internal, 0, taskGuid, isFinish, &errorText},
+                           false);
+}
+
+bool SynchronousCardComm::request(std::vector<protocol::CardInfoCfg>& out, const protocol::BatchPassThroughReq& in,
+                                  const std::string& deviceGuid, std::string& taskGuid, bool& isFinish,
+                                  std::string& errorText) {
+    return sync::appendAll(out, {in, deviceGuid, PathForm::Internal, 1, taskGuid, isFinish, &errorText}, false);
+}
+
 bool SynchronousCardComm::request(std::vector<protocol::CardConfigParam>& out, const protocol::BatchPassThroughReq& in,
                                   const std::string& deviceGuid, std::string& taskGuid, bool& isFinish,
                                   std::string& errorText, bool internalPath) {

@@ -12,6 +12,7 @@
 #include "JSONStruct/DeviceBiometric/IrisRecords.h"
 #include "JSONStruct/DeviceBiometric/PalmRecords.h"
 #include "JSONStruct/DeviceBiometric/VoiceprintRecords.h"
+#include "JSONStruct/DeviceNative/PersonDocuments.h"
 #include "JSONStruct/HTTP/PassThrough.h"
 
 namespace svcbridge {
@@ -21,8 +22,19 @@ namespace svcbridge {
 // except in the iris, voiceprint and palm synchronisations, which stop there with the result's code in
 // `errorText`.
 
+// The person syncs append to the search's "UserInfo" and hand the transport the int 0.
+class SynchronousPersonComm {
+public:
+    static bool request(protocol::UserInfoSearch& out, const protocol::BatchPassThroughReq& in,
+                        const std::string& deviceGuid, std::string& taskGuid, bool& isFinish, std::string& errorText);
+    static bool requestEx(protocol::UserInfoConsumeSearch& out, const protocol::BatchPassThroughReq& in,
+                          const std::string& deviceGuid, std::string& taskGuid, bool& isFinish, std::string& errorText);
+};
+
 class SynchronousCardComm {
 public:
+    static bool request(std::vector<protocol::CardInfoCfg>& out, const protocol::BatchPassThroughReq& in,
+                        const std::string& deviceGuid, std::string& taskGuid, bool& isFinish, std::string& errorText);
     // Each record's employeeNoText takes the decimal text of its "employeeNo".
     static bool request(std::vector<protocol::CardConfigParam>& out, const protocol::BatchPassThroughReq& in,
                         const std::string& deviceGuid, std::string& taskGuid, bool& isFinish, std::string& errorText,
