@@ -7,7 +7,7 @@
 #include "JSONStruct/DeviceBiometric/IrisRecords.h"
 #include "JSONStruct/DeviceBiometric/PalmRecords.h"
 #include "JSONStruct/DeviceBiometric/VoiceprintRecords.h"
-#include "JSONStruct/DeviceNative/PictureCheck.h"
+#include "JSONStruct/DeviceNative/WorkStatusAndChecks.h"
 
 namespace svcbridge {
 

@@ -11,14 +11,14 @@ PathForm formOf(bool internalPath) { return internalPath ? PathForm::Internal : 
 bool SynchronousPersonComm::request(protocol::UserInfoSearch& out, const protocol::BatchPassThroughReq& in,
                                     const std::string& deviceGuid, std::string& taskGuid, bool& isFinish,
                                     std::string& errorText) {
-    return sync::appendAll(out.UserInfo, {in, deviceGuid, PathForm::Internal, 0, taskGuid, isFinish, &errorText},
+    return sync::appendAll(out.userInfo, {in, deviceGuid, PathForm::Internal, 0, taskGuid, isFinish, &errorText},
                            false);
 }
 
 bool SynchronousPersonComm::requestEx(protocol::UserInfoConsumeSearch& out, const protocol::BatchPassThroughReq& in,
                                       const std::string& deviceGuid, std::string& taskGuid, bool& isFinish,
                                       std::string& errorText) {
-    return sync::appendAll(out.UserInfo, {in, deviceGuid, PathForm::Internal, 0, taskGuid, isFinish, &errorText},
+    return sync::appendAll(out.userInfo, {in, deviceGuid, PathForm::Internal, 0, taskGuid, isFinish, &errorText},
                            false);
 }
 

@@ -1,16 +1,24 @@
 #pragma once
-// A device's person, card and consumption-device person records with their search results: the
-// documents the device synchronisation reads.
+// A device's own person and card records: access-control persons with their door-right plan and
+// validity, cards, consumption-device persons with their cards and faces, and the search results that
+// collect them.
+#include <string>
+#include <vector>
+
+#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityLeaves.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
 
+// One door of a person's right plan with the plan template that applies to it.
 struct Right : IInboundData {
     int doorNo = 0;
     std::string planTemplateNo;
     PROTOCOL_INBOUND_RECORD(Right)
 };
 
+// The period in which a person or card is valid, as the device's texts (root key "Valid").
 struct ValidRange : IInboundData {
     bool enable = false;
     std::string beginTime;
@@ -19,18 +27,17 @@ struct ValidRange : IInboundData {
     PROTOCOL_INBOUND_RECORD(ValidRange)
 };
 
-// The intercom number lists are written only with call numbers present (floors only when not empty);
-// the has-flags tell whether a read ever found their keys.
+// One person as a device stores it (root key "UserInfo").
 struct UserInfoCfg : IInboundData {
     std::string employeeNo;
-    std::string name_;  // key "name"
+    std::string name_;
     std::string userType;
     bool closeDelayEnabled = false;
-    ValidRange Valid;
+    ValidRange valid;
     std::string belongGroup;
     std::string password;
     std::string doorRight;
-    std::vector<Right> RightPlan;
+    std::vector<Right> rightPlan;
     int maxOpenDoorTime = 0;
     int openDoorTime = 0;
     int roomNumber = 0;
@@ -39,10 +46,10 @@ struct UserInfoCfg : IInboundData {
     bool localUIRight = false;
     std::string userVerifyMode;
     bool checkUser = false;
-    std::vector<int> floorNumbers;
-    std::vector<std::string> callNumbers;
-    bool hasFloorNumbers = false;  // no key
-    bool hasCallNumbers = false;   // no key
+    std::vector<int> floorNumbers;         // written only together with a non-empty callNumbers
+    std::vector<std::string> callNumbers;  // written only when not empty
+    bool hasFloorNumbers = false;          // set by each read that finds "floorNumbers"; never cleared
+    bool hasCallNumbers = false;           // set by each read that finds "callNumbers"; never cleared
     std::string gender;
     PROTOCOL_INBOUND_RECORD(UserInfoCfg)
 };
@@ -52,10 +59,11 @@ struct UserInfoSearch : IInboundData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<UserInfoCfg> UserInfo;
+    std::vector<UserInfoCfg> userInfo;
     PROTOCOL_INBOUND_RECORD(UserInfoSearch)
 };
 
+// One card of a person as the card synchronisation returns it (root key "Card").
 struct CardInfoCfg : IInboundData {
     std::string employeeNo;
     std::string cardNo;
@@ -64,12 +72,56 @@ struct CardInfoCfg : IInboundData {
     PROTOCOL_INBOUND_RECORD(CardInfoCfg)
 };
 
+struct CardInfoSearch : IInboundData {
+    std::string searchID;
+    std::string responseStatusStrg;
+    int numOfMatches = 0;
+    int totalMatches = 0;
+    std::vector<CardInfoCfg> cardInfo;
+    PROTOCOL_INBOUND_RECORD(CardInfoSearch)
+};
+
+// A card search: employee numbers and card-number ranges.
+struct CommonCardInfoSearchCond : IInboundData {
+    std::vector<EmployeeNo> employeeNoList;
+    std::vector<CardNo> cardNoList;
+    PROTOCOL_INBOUND_RECORD(CommonCardInfoSearchCond)
+};
+
+// One card with everything the device keeps for it.
+struct AcsCardCfg : IInboundData {
+    std::string cardNo;
+    bool cardValid = false;
+    int cardType = 0;
+    bool leaderCard = false;
+    int userType = 0;
+    ValidRange valid;
+    std::string belongGroup;
+    std::string password;
+    std::string doorRight;
+    std::vector<Right> rightPlan;
+    int maxOpenDoorTime = 0;
+    int openDoorTime = 0;
+    int roomNumber = 0;
+    int floorNumber = 0;
+    std::string name_;
+    int employeeNo = 0;
+    int departmentNo = 0;
+    int schedulePlanNo = 0;
+    int schedulePlanType = 0;
+    bool checkUser = false;
+    std::string simNum;
+    PROTOCOL_INBOUND_RECORD(AcsCardCfg)
+};
+
+// One card of a consumption-device person (root key "CardInfo").
 struct ConsumeCardInfo : IInboundData {
     std::string cardNo;
     std::string cardType;
     PROTOCOL_INBOUND_RECORD(ConsumeCardInfo)
 };
 
+// One face of a consumption-device person (root key "FaceInfo").
 struct ConsumeFaceInfo : IInboundData {
     int FDID = 0;
     int faceID = 0;
@@ -82,27 +134,27 @@ struct ConsumeFaceInfo : IInboundData {
 };
 
 struct CardInfoList : IInboundData {
-    std::vector<ConsumeCardInfo> CardInfo;
+    std::vector<ConsumeCardInfo> cardInfo;
     PROTOCOL_INBOUND_RECORD(CardInfoList)
 };
 
 struct FaceInfoList : IInboundData {
-    std::vector<ConsumeFaceInfo> FaceInfo;
+    std::vector<ConsumeFaceInfo> faceInfo;
     PROTOCOL_INBOUND_RECORD(FaceInfoList)
 };
 
 struct UserInfoConsumeCfg : IInboundData {
     std::string employeeNo;
-    std::string name_;  // key "name"
+    std::string name_;
     std::string userType;
-    ValidRange Valid;
+    ValidRange valid;
     std::string password;
     std::string doorRight;
-    std::vector<Right> RightPlan;
+    std::vector<Right> rightPlan;
     bool localUIRight = false;
     std::string userVerifyMode;
-    protocol::CardInfoList CardInfoList;
-    protocol::FaceInfoList FaceInfoList;
+    ::protocol::CardInfoList cardInfoList;
+    ::protocol::FaceInfoList faceInfoList;
     PROTOCOL_INBOUND_RECORD(UserInfoConsumeCfg)
 };
 
@@ -111,7 +163,7 @@ struct UserInfoConsumeSearch : IInboundData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<UserInfoConsumeCfg> UserInfo;
+    std::vector<UserInfoConsumeCfg> userInfo;
     PROTOCOL_INBOUND_RECORD(UserInfoConsumeSearch)
 };
 

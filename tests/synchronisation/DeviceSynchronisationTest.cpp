@@ -55,7 +55,7 @@ TEST_F(DeviceSynchronisationTest, PathsFlagsAndBodies) {
     std::vector<FaceConfigForCard> facesCard;
     UserInfoSearch users;
     users.searchID = "s1";
-    users.UserInfo.resize(1);
+    users.userInfo.resize(1);
     UserInfoConsumeSearch consumers;
     std::vector<CardInfoCfg> deviceCards;
     const std::string I = "/vireo/v1/internal/deviceManagement/devices/d1/batchPassThrough";
@@ -78,18 +78,18 @@ TEST_F(DeviceSynchronisationTest, PathsFlagsAndBodies) {
             {"persons", [&] { return SynchronousPersonComm::request(users, batch, "d1", task, finished, error); }, I, 2,
              body,
              reads(batchReply({R"({"UserInfo":{"employeeNo":"e1"}})", "", R"({"userinfo":{"employeeNo":"e3"}})"}), [&] {
-                 ASSERT_EQ(users.UserInfo.size(), 4u);
-                 EXPECT_EQ(users.UserInfo[1].employeeNo, "e1");
-                 EXPECT_EQ(users.UserInfo[2].employeeNo, "");
-                 EXPECT_EQ(users.UserInfo[3].employeeNo, "e3");
+                 ASSERT_EQ(users.userInfo.size(), 4u);
+                 EXPECT_EQ(users.userInfo[1].employeeNo, "e1");
+                 EXPECT_EQ(users.userInfo[2].employeeNo, "");
+                 EXPECT_EQ(users.userInfo[3].employeeNo, "e3");
                  EXPECT_EQ(users.searchID, "s1");
              }).transportFlag(0)},
             {"consumption persons",
              [&] { return SynchronousPersonComm::requestEx(consumers, batch, "d1", task, finished, error); }, I, 2, body,
              reads(batchReply({R"({"UserInfoConsumeCfg":{"CardInfoList":{"CardInfo":[{"cardNo":"c1"}]}}})"}), [&] {
-                 ASSERT_EQ(consumers.UserInfo.size(), 1u);
-                 ASSERT_EQ(consumers.UserInfo[0].CardInfoList.CardInfo.size(), 1u);
-                 EXPECT_EQ(consumers.UserInfo[0].CardInfoList.CardInfo[0].cardNo, "c1");
+                 ASSERT_EQ(consumers.userInfo.size(), 1u);
+                 ASSERT_EQ(consumers.userInfo[0].cardInfoList.cardInfo.size(), 1u);
+                 EXPECT_EQ(consumers.userInfo[0].cardInfoList.cardInfo[0].cardNo, "c1");
              }).transportFlag(0)},
             {"device cards",
              [&] { return SynchronousCardComm::request(deviceCards, batch, "d1", task, finished, error); }, I, 2, body,
