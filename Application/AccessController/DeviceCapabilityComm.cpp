@@ -48,6 +48,12 @@ bool IntercomParamConfig::getIntercomDeviceWorkStatusAbility(protocol::WorkStatu
 bool CGetIntercomCommonCap::request(protocol::CommonIntercomAbility& capability, const std::string& deviceGuid) {
     return readDocument(capability, deviceGuid, 119, PathForm::Public);
 }
+bool CGetFDLibCapability::request(protocol::FDLibCapabilityData& capability, const std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Internal, dagCommand(120)).fetchWithoutRoot(capability);
+}
+bool CGetALgorithmInfo::request(protocol::ALgorithmsInfoData& information, const std::string& deviceGuid) {
+    return DagPassThrough(deviceGuid, PathForm::Internal, dagCommand(121)).fetchWithoutRoot(information);
+}
 bool CSetCustomType::getCustomTypeCap(protocol::CustomPersonnelTypeCap& capability, const std::string& deviceGuid) {
     return readDocument(capability, deviceGuid, 1317, PathForm::Internal);
 }

@@ -5,6 +5,7 @@
 
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
 #include "JSONStruct/AccessController/DeviceList.h"
+#include "JSONStruct/DeviceBiometric/FaceRecords.h"
 #include "JSONStruct/DeviceNative/AccessControlCap.h"
 #include "JSONStruct/DeviceNative/AcsAbility.h"
 #include "JSONStruct/DeviceNative/IntercomLadder.h"
@@ -42,6 +43,18 @@ public:
 class CGetIntercomCommonCap {
 public:
     static bool request(protocol::CommonIntercomAbility& capability, const std::string& deviceGuid);
+};
+
+// The face-library capability and the algorithm information: the device's document read without root
+// on the internal path.
+class CGetFDLibCapability {
+public:
+    static bool request(protocol::FDLibCapabilityData& capability, const std::string& deviceGuid);
+};
+
+class CGetALgorithmInfo {
+public:
+    static bool request(protocol::ALgorithmsInfoData& information, const std::string& deviceGuid);
 };
 
 class CSetCustomType {

@@ -278,6 +278,20 @@ TEST_F(DeviceCommands, StubsSendNothing) {
     EXPECT_TRUE(requests().empty());
 }
 
+TEST_F(DeviceCommands, FaceLibraryAndAlgorithmDocumentsComeWithoutRoot) {
+    p::FDLibCapabilityData faceLibrary;
+    p::ALgorithmsInfoData algorithms;
+    replyData(answer(R"({"statusCode":1})"));
+    EXPECT_TRUE(sb::CGetFDLibCapability::request(faceLibrary, g));
+    EXPECT_EQ(last().params.url, kInternal);
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(120)));
+    replyData(answer("{}"));
+    EXPECT_TRUE(sb::CGetALgorithmInfo::request(algorithms, g));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(121)));
+    replyData(answer(""));
+    EXPECT_FALSE(sb::CGetALgorithmInfo::request(algorithms, g));
+}
+
 TEST_F(DeviceCommands, DeviceListSendsTheConditionAndReadsTheWholeAnswer) {
     p::DeviceListCond cond;
     p::SubDeviceRsp result;
