@@ -1,10 +1,14 @@
 // Map pictures: ranged download into a local file that follows the stated ranges and leaves no file
 // behind on failure, and the upload in slices that each carry the file's total length.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "Application/EMap/EmapElementComm.h"
 #include "support/RequestTable.h"
 #include "support/TempFolder.h"
+#include "qrt/File.h"
 
 using svcbridge::CEmapElementComm;
 
@@ -21,6 +25,30 @@ std::string pattern(std::size_t size) {
 std::string range(std::size_t first, std::size_t last, std::size_t total) {
     return "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(total);
 }
+
+// Caps the size of the files this process may write (writes past it fail part-way) until lifted.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = m_saved;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() { lift(); }
+    void lift() {
+        if (m_lifted) return;
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+        m_lifted = true;
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_lifted = false;
+};
 
 }  // namespace
 
@@ -93,6 +121,36 @@ TEST_F(MapPictureTransfer, DownloadFailuresLeaveNoFile) {
     EXPECT_FALSE(CEmapElementComm::getMapPicture(target, ""));
     EXPECT_FALSE(CEmapElementComm::getMapPicture(folder.file("missing/map.jpg"), "m"));
     EXPECT_EQ(requests().size(), before);
+}
+
+TEST_F(MapPictureTransfer, FailedWritesAreAskedForAgainAFewTimesAndRepeatInPlace) {
+    const std::string target = folder.file("map.jpg");
+    {
+        // Every write fails: the same piece, as the reply stated it, is asked for twice more, then
+        // the download gives up and leaves no file.
+        FileSizeCap cap(2);
+        for (int i = 0; i < 5; ++i) reply("abc", {{"Content-Range", range(0, 2, 3)}});
+        EXPECT_FALSE(CEmapElementComm::getMapPicture(target, "m"));
+        cap.lift();
+        ASSERT_EQ(requests().size(), 3u);
+        EXPECT_EQ(requests()[0].params.headers.at("Range"), "bytes=0-10485759");
+        EXPECT_EQ(requests()[1].params.headers.at("Range"), "bytes=0-2");
+        EXPECT_EQ(requests()[2].params.headers.at("Range"), "bytes=0-2");
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    // A write that fails part-way leaves the position where it was: repeated, the bytes land in
+    // place instead of after the part that went out.
+    const QRT_HANDLE file = QRT_OpenFile(target.c_str(), 0x36, 0x2000);
+    ASSERT_NE(file, QRT_INVALID_HANDLE);
+    unsigned int written = 9;
+    {
+        FileSizeCap cap(2);
+        EXPECT_NE(QRT_WriteFile(file, "abc", 3, &written), 0);
+    }
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(QRT_WriteFile(file, "abc", 3, nullptr), 0);
+    QRT_CloseFile(file);
+    EXPECT_EQ(sbtest::TempFolder::read(target), "abc");
 }
 
 TEST_F(MapPictureTransfer, UploadSendsSlicesWithTheTotalLength) {

@@ -15,15 +15,24 @@ QRT_HANDLE QRT_OpenFile(const char* path, unsigned int flags, unsigned int /*att
 }
 
 int QRT_WriteFile(QRT_HANDLE handle, const char* data, unsigned int length, unsigned int* written) {
+    const int fd = static_cast<int>(handle);
+    const off_t start = ::lseek(fd, 0, SEEK_CUR);
     unsigned int total = 0;
     while (total < length) {
-        const ssize_t n = ::write(static_cast<int>(handle), data + total, length - total);
+        const ssize_t n = ::write(fd, data + total, length - total);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         total += static_cast<unsigned int>(n);
     }
+    if (total == length) {
+        if (written != nullptr) *written = total;
+        return 0;
+    }
+    // A write that did not go out whole leaves the position where it was, so that writing the
+    // same bytes again puts them in the same place rather than after a partial copy.
+    if (start >= 0 && total > 0 && ::lseek(fd, start, SEEK_SET) == start) total = 0;
     if (written != nullptr) *written = total;
-    return total == length ? 0 : -1;
+    return -1;
 }
 
 int QRT_CloseFile(QRT_HANDLE handle) { return ::close(static_cast<int>(handle)) == 0 ? 0 : -1; }

@@ -14,7 +14,8 @@ constexpr QRT_HANDLE QRT_INVALID_HANDLE = -1;
 
 // A handle to which consecutive writes go from the start of the file, or QRT_INVALID_HANDLE.
 QRT_HANDLE QRT_OpenFile(const char* path, unsigned int flags, unsigned int attributes);
-// 0 when all `length` bytes were written; `written` (may be null) receives the count.
+// 0 when all `length` bytes were written; `written` (may be null) receives the count. A write that
+// fails part-way puts the position back where it was (the count is then 0), so it can be repeated.
 int QRT_WriteFile(QRT_HANDLE handle, const char* data, unsigned int length, unsigned int* written);
 int QRT_CloseFile(QRT_HANDLE handle);
 // Removes the file, also while a handle to it is open.
