@@ -4,7 +4,6 @@
 
 #include <cfloat>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,20 +11,20 @@
 namespace protocol {
 namespace schema {
 
-int cjsonIntOf(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-std::size_t formatNumber(double value, int valueint, char* out) {
+std::size_t formatNumber(double value, char* out) {
     char* const end = out + 32;
     if (std::isnan(value) || std::isinf(value)) {
         std::memcpy(out, "null", 4);
         return 4;
     }
-    if (value == static_cast<double>(valueint)) return static_cast<std::size_t>(std::to_chars(out, end, valueint).ptr - out);
+    if (value == 0.0) {  // "%1.15g" keeps the sign of a negative zero
+        if (std::signbit(value)) {
+            std::memcpy(out, "-0", 2);
+            return 2;
+        }
+        *out = '0';
+        return 1;
+    }
     // An integral value below 10^15 has at most 15 digits: its 15-digit form is the integer itself.
     if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
         return static_cast<std::size_t>(std::to_chars(out, end, static_cast<long long>(value)).ptr - out);
@@ -117,7 +116,7 @@ void JsonText::value(const ScalarForm& v) {
         case ScalarForm::kTrue: m_out.append("true", 4); break;
         case ScalarForm::kNumber: {
             char digits[32];
-            m_out.append(digits, formatNumber(v.number, cjsonIntOf(v.number), digits));
+            m_out.append(digits, formatNumber(v.number, digits));
             break;
         }
         case ScalarForm::kText: string(v.text); break;
@@ -172,7 +171,7 @@ void JsonText::tree(const cJSON* item) {
         case cJSON_Number: {
             open();
             char digits[32];
-            m_out.append(digits, formatNumber(item->valuedouble, item->valueint, digits));
+            m_out.append(digits, formatNumber(item->valuedouble, digits));
             break;
         }
         case cJSON_Raw:

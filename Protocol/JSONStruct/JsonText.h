@@ -1,8 +1,7 @@
 #pragma once
 // Formatted JSON text written straight from values, byte for byte what cJSON_Print gives for the tree
 // of the same values: a tab per depth, ":\t" after keys, ", " between array elements, cJSON's string
-// escapes and its number forms (an int when the value is one, else 15 significant digits when they
-// read back as the value, else 17).
+// escapes and its number forms (15 significant digits when they read back as the value, else 17).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,11 +48,10 @@ struct ScalarForm {
     }
 };
 
-// cJSON's text of a number: "null" for NaN and infinities, `valueint` when the value equals it, else
-// the 15-then-17-digit rule. `out` holds at least 32 bytes; returns the length written.
-std::size_t formatNumber(double value, int valueint, char* out);
-// The int cJSON_CreateNumber stores beside `value` (saturated; any value for NaN).
-int cjsonIntOf(double value);
+// cJSON's text of a number: "null" for NaN and infinities, else the 15-then-17-digit rule ("%1.15g",
+// or "%1.17g" when the 15 digits do not read back as the value). `out` holds at least 32 bytes;
+// returns the length written.
+std::size_t formatNumber(double value, char* out);
 
 class JsonText {
 public:
