@@ -422,15 +422,47 @@ Schema& Schema::recordNone() {
     return *this;
 }
 
+namespace {
+// The matches of a record with more keys than the stack array holds: a buffer kept by the thread, so
+// that wide reads make no large allocation each (a nested wide read while it is taken uses the heap).
+class WideMatches {
+public:
+    WideMatches() = default;
+    WideMatches(const WideMatches&) = delete;
+    WideMatches& operator=(const WideMatches&) = delete;
+    ~WideMatches() {
+        if (m_taken) buffer().busy = false;
+    }
+    const cJSON** take(std::size_t n, std::vector<const cJSON*>& fallback) {
+        Buffer& b = buffer();
+        std::vector<const cJSON*>& slots = b.busy ? fallback : b.slots;
+        if (!b.busy) b.busy = m_taken = true;
+        slots.assign(n, nullptr);
+        return slots.data();
+    }
+
+private:
+    struct Buffer {
+        std::vector<const cJSON*> slots;
+        bool busy = false;
+    };
+    static Buffer& buffer() {
+        thread_local Buffer b;
+        return b;
+    }
+    bool m_taken = false;
+};
+}  // namespace
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
     if (object == nullptr) return;
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
     const cJSON** matches = stackMatches;
+    WideMatches wide;
     if (n > 64) {
-        heapMatches.assign(n, nullptr);
-        matches = heapMatches.data();
+        matches = wide.take(n, heapMatches);
     } else {
         for (std::size_t i = 0; i < n; ++i) stackMatches[i] = nullptr;
     }
