@@ -566,9 +566,11 @@ struct Def {
 
 // ---- source-side record macros (the header side is in Record.h) ----
 #define PROTOCOL_SCHEMA_COMMON_(R, KEYS, ROOTFN)                                                           \
+    namespace {                                                                                            \
     struct R##_SchemaDef : ::protocol::schema::Def<R> {                                                    \
         static ::protocol::schema::Schema make();                                                          \
     };                                                                                                     \
+    }                                                                                                      \
     static const ::protocol::schema::Registrar R##_registrar_{::protocol::schema::RecordType{              \
         #R, &R::schema, &::protocol::schema::RecordOps<R>::create, &::protocol::schema::RecordOps<R>::destroy, \
         &::protocol::schema::RecordOps<R>::read, &::protocol::schema::RecordOps<R>::write,                 \
