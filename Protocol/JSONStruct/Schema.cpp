@@ -155,6 +155,7 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
         case IntRead::Value: out = intValueOf(item); break;
         case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
         case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+        case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
 
@@ -195,6 +196,15 @@ void readScalar(bool& out, const cJSON* item, const Field& f) {
             if (cJSON_IsString(item) && item->valuestring != nullptr && std::strcmp(item->valuestring, "true") == 0) out = true;
             break;
         case BoolRead::Present: out = true; break;
+        case BoolRead::TextTrueElseIntOne: {
+            const char* text = cJSON_IsString(item) && item->valuestring != nullptr ? item->valuestring : "";
+            if (*text == '\0') {
+                out = intValueOf(item) == 1;
+            } else if (std::strcmp(text, "true") == 0) {
+                out = true;
+            }
+            break;
+        }
     }
 }
 
@@ -210,11 +220,12 @@ void formOf(const std::string& v, const Field& f, ScalarForm& out) {
 
 template <class N>
 static void numberForm(N v, const Field& f, ScalarForm& out) {
-    if (f.numWrite == NumWrite::Text) {
-        out.setOwnedText(std::to_string(v));
-    } else {
-        out.setNumber(static_cast<double>(v));
+    switch (f.numWrite) {
+        case NumWrite::Text: out.setOwnedText(std::to_string(v)); return;
+        case NumWrite::JsonBool: out.setBool(v != 0); return;
+        case NumWrite::Number: break;
     }
+    out.setNumber(static_cast<double>(v));
 }
 
 void formOf(int v, const Field& f, ScalarForm& out) { numberForm(v, f, out); }
@@ -454,8 +465,20 @@ private:
 };
 }  // namespace
 
+Schema& Schema::emptyListsWithoutJson() {
+    m_emptyWithoutJson = true;
+    return *this;
+}
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
-    if (object == nullptr) return;
+    if (object == nullptr) {
+        if (!m_emptyWithoutJson) return;
+        for (std::uint16_t i : m_readOrder) {
+            const Field& f = m_fields[i];
+            if (f.handler->clear != nullptr && !(f.flags & (kAppend | kInline))) f.handler->clear(f.access(record, f));
+        }
+        return;
+    }
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
@@ -521,6 +544,7 @@ void Schema::emit(const void* record, const SerializationIgnoreItemFeatures& fil
     if (!sink.beginObject()) return;
     for (const Field& f : m_fields) {
         if (f.flags & kReadOnly) continue;
+        if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
         if (f.flags & kInline) {
             sink.inlined(f, member, filter);
@@ -536,12 +560,23 @@ void Schema::emit(const void* record, const SerializationIgnoreItemFeatures& fil
             cJSON_Delete(f.handler->write(member, f));
             continue;
         }
+        if (f.elementName != nullptr && filter.isIgnored(f.elementName)) {
+            sink.memberWithoutElements(f, member);  // the elements are made, then left out
+            continue;
+        }
         sink.member(f, member);
     }
     sink.endObject();
 }
 
 namespace {
+
+cJSON* withoutElements(cJSON* item) {
+    if (item != nullptr) {
+        while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item, item->child));
+    }
+    return item;
+}
 
 struct TreeSink {
     cJSON* result = nullptr;
@@ -554,6 +589,9 @@ struct TreeSink {
     void endObject() {}
     void member(const Field& f, const void* member) {
         if (cJSON* item = f.handler->write(member, f)) cJSON_AddItemToObjectCS(result, f.key, item);
+    }
+    void memberWithoutElements(const Field& f, const void* member) {
+        if (cJSON* item = withoutElements(f.handler->write(member, f))) cJSON_AddItemToObjectCS(result, f.key, item);
     }
     void inlined(const Field& f, const void* member, const SerializationIgnoreItemFeatures& filter) {
         cJSON* inner = f.handler->write(member, f);
@@ -590,6 +628,12 @@ struct TextSink {
     void member(const Field& f, const void* member) {
         out.key(f.key);
         value(f, member);
+    }
+    void memberWithoutElements(const Field& f, const void* member) {
+        cJSON* tree = withoutElements(f.handler->write(member, f));
+        out.key(f.key);
+        out.tree(tree);
+        cJSON_Delete(tree);
     }
     // Inlined members are rare: printed from the tree, as the tree writer moves them.
     void inlined(const Field& f, const void* member, const SerializationIgnoreItemFeatures& filter) {

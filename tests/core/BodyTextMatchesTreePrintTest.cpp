@@ -228,8 +228,10 @@ void fillField(const Field& f, void* member, Samples& s, int depth) {
 void fillRecord(const RecordType& type, void* record, Samples& s, int depth) {
     const Schema& schema = type.schema();
     std::vector<std::string> keys;
+    std::vector<std::string> elementNames;  // lists whose elements the filter decides apart
     for (const Field& f : schema.fields()) {
         if (f.key != nullptr && *f.key != '\0') keys.push_back(f.key);
+        if (f.elementName != nullptr && s.variant == 2) elementNames.push_back(f.elementName);
         if (f.recordKey != nullptr && s.variant != 2) type.keys(record)->insert(f.recordKey);
         fillField(f, f.access(record, f), s, depth);
     }
@@ -241,6 +243,7 @@ void fillRecord(const RecordType& type, void* record, Samples& s, int depth) {
             if (i % (s.variant == 2 ? 2 : 3) == 0) filter.items.push_back(keys[i]);
         }
         filter.items.push_back("alpha");
+        filter.items.insert(filter.items.end(), elementNames.begin(), elementNames.end());
     }
 }
 
