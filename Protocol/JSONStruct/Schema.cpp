@@ -470,6 +470,11 @@ Schema& Schema::emptyListsWithoutJson() {
     return *this;
 }
 
+namespace {
+constexpr std::size_t kInlineKeys = 16;  // present keys kept in the single inline bucket
+constexpr float kKeysPerBucket = 4.0f;   // load of larger present-key sets
+}  // namespace
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
     if (object == nullptr) {
         if (!m_emptyWithoutJson) return;
@@ -499,13 +504,14 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         for (int j = i; j != 0xFFFF; j = m_sameKeyNext[static_cast<std::size_t>(j)]) matches[j] = c;
     }
     // A fresh set that receives a few keys keeps the standard library's single inline bucket (no bucket
-    // array: at this size lookups compare the keys one by one anyway); a larger one is sized once.
-    constexpr std::size_t kInlineKeys = 16;
+    // array: at this size lookups compare the keys one by one anyway). A larger one is sized once, at a
+    // load of a few keys a bucket (lookups compare the cached hash codes first), which keeps its bucket
+    // array small for hundreds of keys.
     if (presentKeys.empty() && found > 1) {
         if (found <= kInlineKeys && presentKeys.bucket_count() == 1) {
             presentKeys.max_load_factor(static_cast<float>(kInlineKeys));
         } else {
-            presentKeys.max_load_factor(1.0f);
+            presentKeys.max_load_factor(kKeysPerBucket);
             presentKeys.reserve(found);
         }
     }
@@ -523,9 +529,9 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         f.handler->read(member, item, f);
         if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
     }
-    // A set grown past the inline size by later reads gets the usual load again.
-    if (presentKeys.size() > kInlineKeys && presentKeys.max_load_factor() > 1.0f) {
-        presentKeys.max_load_factor(1.0f);
+    // A set grown past the inline size by later reads takes the load of a larger one.
+    if (presentKeys.size() > kInlineKeys && presentKeys.max_load_factor() > kKeysPerBucket) {
+        presentKeys.max_load_factor(kKeysPerBucket);
         presentKeys.rehash(0);
     }
     if (m_afterReadCall != nullptr) m_afterReadCall(m_afterRead, record);
