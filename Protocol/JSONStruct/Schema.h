@@ -364,7 +364,7 @@ struct HandlerFor<std::vector<E>, std::enable_if_t<std::is_base_of<IJSONStruct, 
         for (const cJSON* c = item->child; c != nullptr; c = c->next) ++count;
         list.reserve(list.size() + count);
         for (const cJSON* c = item->child; c != nullptr; c = c->next) {
-            list.emplace_back();
+            list.resize(list.size() + 1);  // (emplace_back would export its instance: it returns our type)
             list.back().fromJson(c);
         }
     }
@@ -383,7 +383,11 @@ struct HandlerFor<std::vector<E>, std::enable_if_t<std::is_base_of<IJSONStruct, 
         for (const E& e : *static_cast<const std::vector<E>*>(m)) e.printJson(out);
         out.endArray();
     }
-    static void* append(void* m) { return &static_cast<std::vector<E>*>(m)->emplace_back(); }
+    static void* append(void* m) {
+        auto& list = *static_cast<std::vector<E>*>(m);
+        list.resize(list.size() + 1);
+        return &list.back();
+    }
     static bool empty(const void* m) { return static_cast<const std::vector<E>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::vector<E>*>(m)->clear(); }
     static const Handler* get() {
