@@ -88,12 +88,12 @@ struct Handler {
     bool (*empty)(const void* member);
     void (*clear)(void* member);  // lists and maps only
     // Prints the value `write` builds, straight as text; null: the printer prints `write`'s tree.
-    void (*print)(const void* member, const Field& field, JsonText& out);
+    void (*print)(const void* member, const Field& field, JsonText& out) = nullptr;
     // Nested records and lists of them: the nested record's key table (null for records without one);
     // lists: appends a default element and returns it. Null for every other kind. For code that walks
     // records through their tables (the tests fill every record this way).
-    const Schema& (*nestedSchema)();
-    void* (*appendNested)(void* list);
+    const Schema& (*nestedSchema)() = nullptr;
+    void* (*appendNested)(void* list) = nullptr;
 };
 
 struct Field {
