@@ -155,6 +155,11 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
         case IntRead::Value: out = intValueOf(item); break;
         case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
         case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+        case IntRead::TextElseValue: {
+            const std::string text = valueStringOrEmpty(item);
+            out = text.empty() ? intValueOf(item) : streamToInt(text);
+            break;
+        }
         case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
@@ -185,7 +190,9 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+void readScalar(double& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleValueOf(item);
+}
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {
     switch (f.boolRead) {
@@ -239,6 +246,13 @@ void formOf(bool v, const Field& f, ScalarForm& out) {
     switch (f.boolWrite) {
         case BoolWrite::Number: out.setNumber(v ? 1 : 0); return;
         case BoolWrite::Text: out.setText(v ? "true" : "false"); return;
+        case BoolWrite::TextTrueOrFalse:
+            if (v) {
+                out.setText("true");
+            } else {
+                out.setBool(false);
+            }
+            return;
         case BoolWrite::Json: break;
     }
     out.setBool(v);
@@ -371,10 +385,12 @@ void Schema::buildIndex() {
     m_recordKeys.clear();
     m_recordKeys.reserve(m_fields.size());
     m_writeWhole = -1;
+    m_hasWrapper = false;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
         m_recordKeys.emplace_back(f.recordKey != nullptr ? f.recordKey : "");
         if ((f.flags & kWriteWhole) && m_writeWhole < 0) m_writeWhole = static_cast<int>(i);
+        if (f.wrapper != nullptr) m_hasWrapper = true;
     }
     m_sameKeyNext.assign(m_fields.size(), 0xFFFF);
     m_distinctKeys = 0;
@@ -383,6 +399,7 @@ void Schema::buildIndex() {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
         if (!isRead[i] || f.readKey == nullptr || (f.flags & (kWhole | kInline))) continue;
+        if (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) continue;  // looked up inside its wrapper
         const std::size_t n = std::strlen(f.readKey);
         const std::uint32_t h = hashFold(f.readKey, n);
         for (std::uint32_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
@@ -522,12 +539,32 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
             f.handler->read(member, object, f);
             continue;
         }
-        if (f.handler->clear != nullptr && !(f.flags & kAppend)) f.handler->clear(member);
-        const cJSON* item = (f.flags & kWhole) ? object : matches[i];
-        if (item == nullptr) continue;
-        if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(m_recordKeys[i]);
-        f.handler->read(member, item, f);
-        if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
+        const bool clears = f.handler->clear != nullptr && !(f.flags & kAppend);
+        const cJSON* item = nullptr;
+        if (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) {
+            const cJSON* wrapped = findMember(object, f.wrapper);
+            if (wrapped == nullptr) {
+                if (clears && (f.wrapperRules & Field::kWrapperEmptiedAlways)) f.handler->clear(member);
+                continue;
+            }
+            if (f.wrapperRules & Field::kWrapperRecorded) presentKeys.insert(f.wrapper);
+            item = findMember(wrapped, f.readKey);
+        } else {
+            item = (f.flags & kWhole) ? object : matches[i];
+            if (item == nullptr && f.altKey != nullptr) item = findMember(object, f.altKey);
+        }
+        if (clears) f.handler->clear(member);
+        if (item != nullptr) {
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(m_recordKeys[i]);
+            if (!(f.flags & kArrayOnly) || cJSON_IsArray(item)) {
+                f.handler->read(member, item, f);
+                if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
+            }
+        }
+        if (f.ownTextFallback && f.handler->empty(member)) {
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(m_recordKeys[i]);
+            f.handler->read(member, object, f);
+        }
     }
     // A set grown past the inline size by later reads takes the load of a larger one.
     if (presentKeys.size() > kInlineKeys && presentKeys.max_load_factor() > kKeysPerBucket) {
@@ -552,6 +589,12 @@ void Schema::emit(const void* record, const SerializationIgnoreItemFeatures& fil
         if (f.flags & kReadOnly) continue;
         if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
+        if (f.wrapper != nullptr) {
+            if (filter.isIgnored(f.wrapper)) continue;
+            if (!sink.enterWrapper(f.wrapper)) continue;
+        } else {
+            sink.leaveWrapper();
+        }
         if (f.flags & kInline) {
             sink.inlined(f, member, filter);
             continue;
@@ -586,18 +629,33 @@ cJSON* withoutElements(cJSON* item) {
 
 struct TreeSink {
     cJSON* result = nullptr;
+    cJSON* target = nullptr;  // the object the next member goes into: the result or a wrapper in it
 
     void value(const Field& f, const void* member) { result = f.handler->write(member, f); }
     bool beginObject() {
-        result = cJSON_CreateObject();
+        result = target = cJSON_CreateObject();
         return result != nullptr;
     }
     void endObject() {}
+    // Keys under a wrapper gather in one object under its key, placed where its first key stands.
+    bool enterWrapper(const char* wrapper) {
+        target = nullptr;
+        for (cJSON* c = result->child; c != nullptr; c = c->next) {
+            if (c->string != nullptr && std::strcmp(c->string, wrapper) == 0 && cJSON_IsObject(c)) target = c;
+        }
+        if (target == nullptr) {
+            target = cJSON_CreateObject();
+            if (target == nullptr) return false;
+            cJSON_AddItemToObjectCS(result, wrapper, target);
+        }
+        return true;
+    }
+    void leaveWrapper() { target = result; }
     void member(const Field& f, const void* member) {
-        if (cJSON* item = f.handler->write(member, f)) cJSON_AddItemToObjectCS(result, f.key, item);
+        if (cJSON* item = f.handler->write(member, f)) cJSON_AddItemToObjectCS(target, f.key, item);
     }
     void memberWithoutElements(const Field& f, const void* member) {
-        if (cJSON* item = withoutElements(f.handler->write(member, f))) cJSON_AddItemToObjectCS(result, f.key, item);
+        if (cJSON* item = withoutElements(f.handler->write(member, f))) cJSON_AddItemToObjectCS(target, f.key, item);
     }
     void inlined(const Field& f, const void* member, const SerializationIgnoreItemFeatures& filter) {
         cJSON* inner = f.handler->write(member, f);
@@ -631,6 +689,10 @@ struct TextSink {
         return true;
     }
     void endObject() { out.endObject(); }
+    // Records with wrapped keys are printed from their tree (Schema::print): a wrapper gathers keys
+    // that need not stand together.
+    bool enterWrapper(const char*) { return true; }
+    void leaveWrapper() {}
     void member(const Field& f, const void* member) {
         out.key(f.key);
         value(f, member);
@@ -665,6 +727,12 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
 
 void Schema::print(const void* record, const SerializationIgnoreItemFeatures& filter,
                    const std::unordered_set<std::string>& presentKeys, JsonText& out) const {
+    if (m_hasWrapper) {
+        cJSON* tree = write(record, filter, presentKeys);
+        out.tree(tree);
+        cJSON_Delete(tree);
+        return;
+    }
     TextSink sink{out};
     emit(record, filter, presentKeys, sink);
 }

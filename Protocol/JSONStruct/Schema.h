@@ -45,13 +45,20 @@ enum class BoolRead : std::uint8_t {
 };
 
 // How a bool member is written.
-enum class BoolWrite : std::uint8_t { Json, Number, Text };
+enum class BoolWrite : std::uint8_t {
+    Json,
+    Number,
+    Text,
+    TextTrueOrFalse,  // true as the text "true", false as the JSON literal false
+};
 
 // How an integer member reads its key.
 enum class IntRead : std::uint8_t {
     Value,    // the integer value (numbers truncated toward zero and saturated; true is 1)
     Text,     // the string value read as a decimal number the way a text stream does
     ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
+    TextElseValue,  // a non-empty text as a decimal number (leading blanks, sign, digits; saturating),
+                    // any other value (or an empty text) by its integer value
     ExactOne, // 1 only when the integer value is exactly 1 (true included), else 0
 };
 
@@ -71,11 +78,12 @@ enum FieldFlag : std::uint32_t {
     kOnlyIfRead = 1u << 5,   // written only when the key is in presentKeys
     kNotRecorded = 1u << 6,  // the key is not added to presentKeys
     kFromDouble = 1u << 7,   // unsigned: read from the double value (saturating) instead of the int value
-    kFromInt = 1u << 8,      // 64-bit: read from the int value instead of the double value
+    kFromInt = 1u << 8,      // 64-bit and double: read from the int value instead of the double value
     kWhole = 1u << 9,        // read from the record's own JSON value (no key lookup, never recorded)
     kInline = 1u << 10,      // nested record read from and written into the record's own object
     kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
     kKeyed = 1u << 12,       // map entries are the keys of the record's own object (with kInline)
+    kArrayOnly = 1u << 13,   // a list that takes elements from an array only (not from an object's members)
 };
 
 struct Field;
@@ -107,6 +115,8 @@ struct Field {
     NumWrite numWrite = NumWrite::Number;
     const char* entryKey = nullptr;    // maps: key of an entry's key
     const char* entryValue = nullptr;  // maps: key of an entry's value
+    const char* wrapper = nullptr;     // keys under a wrapper object: the wrapper's key
+    std::uint8_t wrapperRules = 0;     // WrapperRule bits
     const char* elementName = nullptr;  // lists: name the key filter is asked about for the elements
     const Handler* handler = nullptr;
     void* (*access)(void* record, const Field& field) = nullptr;
@@ -116,6 +126,8 @@ struct Field {
     void (*keyReadCall)(void (*)(), void* record) = nullptr;
     void (*writeCond)() = nullptr;  // condition on the record under which the key is written
     bool (*writeCondCall)(void (*)(), const void* record) = nullptr;
+    const char* altKey = nullptr;  // looked up when the key itself is absent; recorded as the key
+    bool ownTextFallback = false;  // a text still empty after the lookup takes the object's own text
     alignas(8) unsigned char memberPointer[16] = {};
 
     // Options. Each returns the field, so that they chain.
@@ -138,7 +150,11 @@ struct Field {
     Field& nonZero() { return set(kSkipEmpty); }
     Field& onlyIfRead() { return set(kOnlyIfRead); }
     Field& fromDouble() { return set(kFromDouble); }
+    // Read from the item's integer value (numbers truncated toward zero and saturated, 1 for true, 0 for
+    // anything else) instead of its own number: for 64-bit members, and for doubles that the peer
+    // fills with a flag or a count.
     Field& fromInt() { return set(kFromInt); }
+    Field& arrayOnly() { return set(kArrayOnly); }
     Field& bools(BoolRead r) {
         boolRead = r;
         return *this;
@@ -166,6 +182,35 @@ struct Field {
         return *this;
     }
     Field& writeWhole() { return set(kWriteWhole); }
+    // The key stands inside the object under `w` (matched like any key): read from there, and
+    // written into one object under `w` that gathers every key of that wrapper, placed where its
+    // first key stands. The filter is asked about `w` and about the key. Without `w` in the object
+    // a read leaves the member alone (a list is not emptied either) unless emptiedWithoutWrapper().
+    Field& under(const char* w) {
+        wrapper = w;
+        return *this;
+    }
+    // Read from the record's own object as usual, written under `w` only.
+    Field& writtenUnder(const char* w) {
+        wrapper = w;
+        wrapperRules |= kWrapperWrittenOnly;
+        return *this;
+    }
+    // Finding the wrapper also records its key in presentKeys.
+    Field& recordsWrapper() {
+        wrapperRules |= kWrapperRecorded;
+        return *this;
+    }
+    // A list (or customEmptied member) under a wrapper that every read empties, the wrapper found or not.
+    Field& emptiedWithoutWrapper() {
+        wrapperRules |= kWrapperEmptiedAlways;
+        return *this;
+    }
+    enum WrapperRule : std::uint8_t {
+        kWrapperWrittenOnly = 1u << 0,
+        kWrapperRecorded = 1u << 1,
+        kWrapperEmptiedAlways = 1u << 2,
+    };
     // A list whose elements the record's key filter decides under the name `name`: when the filter
     // leaves that name out, the list is written as an empty array.
     Field& elementsFilteredAs(const char* name) {
@@ -178,6 +223,20 @@ struct Field {
     Field& whenRead(void (*hook)(R&)) {
         keyRead = reinterpret_cast<void (*)()>(hook);
         keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
+
+    // When no member matches the key, the first member matching `k` is read instead; the key found is
+    // recorded under the field's own key (a value leaf sent as {"@min": 1} reads like {"min": 1}).
+    Field& orKey(const char* k) {
+        altKey = k;
+        return *this;
+    }
+    // A text member that is still empty after its key (and altKey) were looked up takes the record's
+    // own value when that is a bare text (empty otherwise), and its key is recorded: a value leaf sent
+    // as "true" reads as {"opt": "true"}.
+    Field& orOwnText() {
+        ownTextFallback = true;
         return *this;
     }
 
@@ -249,6 +308,7 @@ private:
     std::uint32_t m_mask = 0;
     std::size_t m_distinctKeys = 0;
     int m_writeWhole = -1;  // the field whose value is the record's JSON form, or -1
+    bool m_hasWrapper = false;  // some key is written under a wrapper object
     bool m_emptyWithoutJson = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
