@@ -17,6 +17,11 @@ enum MethodCode : int { kMethodZero = 0, kMethodSet = 1, kMethodGet = 2, kMethod
 // Percent-encodes a caller-given id as one path segment; RFC 3986 unreserved characters stay as they are.
 std::string encodePathSegment(const std::string& id);
 
+// The error-number rule of the envelope: true when the exchange succeeded, the reply parsed and the
+// code's second number is 0 (the first is not looked at); a non-zero second number makes the code the
+// thread's last error. A failed exchange or parse leaves the last error alone.
+bool errorNumberIsZero(bool exchangedAndParsed, const Keel::Error::ErrorCode& code);
+
 class ServiceRequest {
 public:
     ServiceRequest(const std::string& path, int method);
@@ -69,6 +74,16 @@ public:
         bool parsed = rsp.body.empty() || ParseReturnData(out, rsp.body);
         return sent && parsed;
     }
+    // A reply read from whatever body the exchange left, also after a transport failure (the service
+    // may still have answered): `out` takes a body that parses; true only when the exchange succeeded
+    // and the body parsed (an empty body does not).
+    template <class T>
+    bool fetchEvenOnFailure(T& out) {
+        RspInfos rsp;
+        const bool sent = exchange(rsp);
+        const bool parsed = ParseReturnData(out, rsp.body);
+        return sent && parsed;
+    }
     // A reply without envelope: the record stands under its root key at the reply's top level and is
     // read into `out` in place (keys absent keep their values); true when the transport succeeded and
     // the reply parsed and held the root key.
@@ -79,6 +94,21 @@ public:
     }
     // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
     bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);
+    // The caller's envelope reads the reply (its code, message and, when it holds a record, "data");
+    // true when the exchange succeeded and the reply parsed. After a failed exchange the envelope is
+    // left as it was. The envelope's code does not decide the result.
+    bool fetchEnvelope(protocol::ReturnData& envelope);
+    // As fetch, under the error-number rule (errorNumberIsZero); `out` is replaced only on success.
+    template <class T>
+    bool fetchChecked(T& out) {
+        T fresh;
+        Keel::Error::ErrorCode code = protocol::kDefaultErrorCode;
+        if (!errorNumberIsZero(fetch(fresh, code), code)) return false;
+        out = std::move(fresh);
+        return true;
+    }
+    // Only the envelope, under the error-number rule.
+    bool acknowledgeChecked();
 
     const RequestParams& params() const { return m_params; }
     RequestParams& params() { return m_params; }
