@@ -1,15 +1,32 @@
-// Sets the record codec beside raw cJSON on the same texts and prints the ratios.
+// Sets the record codec beside raw cJSON and beside hand-written readers of the same records, on the
+// same texts, and prints the ratios. `codec_bench --instructions CASE SIZE COUNT` runs one case COUNT
+// times with only that part counted under callgrind (bench/instructions.sh).
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_COUNT_ON() CALLGRIND_TOGGLE_COLLECT
+#define BENCH_COUNT_OFF() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_COUNT_ON()
+#define BENCH_COUNT_OFF()
+#endif
 
 #include "Application/Core/RequestTemplates.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/Validators.h"
 
 namespace bench {
 
@@ -45,196 +62,42 @@ struct ItemUpload : protocol::IInboundData {
 };
 PROTOCOL_INBOUND_SCHEMA(ItemUpload, "itemUpload") { return {key("itemList", &Self::itemList)}; }
 
-// A capability document of 90 text keys sharing a long prefix.
-struct Capabilities : protocol::IReturnData {
-    std::string isSupportRemoteControlCapability00;
-    std::string isSupportRemoteControlCapability01;
-    std::string isSupportRemoteControlCapability02;
-    std::string isSupportRemoteControlCapability03;
-    std::string isSupportRemoteControlCapability04;
-    std::string isSupportRemoteControlCapability05;
-    std::string isSupportRemoteControlCapability06;
-    std::string isSupportRemoteControlCapability07;
-    std::string isSupportRemoteControlCapability08;
-    std::string isSupportRemoteControlCapability09;
-    std::string isSupportRemoteControlCapability10;
-    std::string isSupportRemoteControlCapability11;
-    std::string isSupportRemoteControlCapability12;
-    std::string isSupportRemoteControlCapability13;
-    std::string isSupportRemoteControlCapability14;
-    std::string isSupportRemoteControlCapability15;
-    std::string isSupportRemoteControlCapability16;
-    std::string isSupportRemoteControlCapability17;
-    std::string isSupportRemoteControlCapability18;
-    std::string isSupportRemoteControlCapability19;
-    std::string isSupportRemoteControlCapability20;
-    std::string isSupportRemoteControlCapability21;
-    std::string isSupportRemoteControlCapability22;
-    std::string isSupportRemoteControlCapability23;
-    std::string isSupportRemoteControlCapability24;
-    std::string isSupportRemoteControlCapability25;
-    std::string isSupportRemoteControlCapability26;
-    std::string isSupportRemoteControlCapability27;
-    std::string isSupportRemoteControlCapability28;
-    std::string isSupportRemoteControlCapability29;
-    std::string isSupportRemoteControlCapability30;
-    std::string isSupportRemoteControlCapability31;
-    std::string isSupportRemoteControlCapability32;
-    std::string isSupportRemoteControlCapability33;
-    std::string isSupportRemoteControlCapability34;
-    std::string isSupportRemoteControlCapability35;
-    std::string isSupportRemoteControlCapability36;
-    std::string isSupportRemoteControlCapability37;
-    std::string isSupportRemoteControlCapability38;
-    std::string isSupportRemoteControlCapability39;
-    std::string isSupportRemoteControlCapability40;
-    std::string isSupportRemoteControlCapability41;
-    std::string isSupportRemoteControlCapability42;
-    std::string isSupportRemoteControlCapability43;
-    std::string isSupportRemoteControlCapability44;
-    std::string isSupportRemoteControlCapability45;
-    std::string isSupportRemoteControlCapability46;
-    std::string isSupportRemoteControlCapability47;
-    std::string isSupportRemoteControlCapability48;
-    std::string isSupportRemoteControlCapability49;
-    std::string isSupportRemoteControlCapability50;
-    std::string isSupportRemoteControlCapability51;
-    std::string isSupportRemoteControlCapability52;
-    std::string isSupportRemoteControlCapability53;
-    std::string isSupportRemoteControlCapability54;
-    std::string isSupportRemoteControlCapability55;
-    std::string isSupportRemoteControlCapability56;
-    std::string isSupportRemoteControlCapability57;
-    std::string isSupportRemoteControlCapability58;
-    std::string isSupportRemoteControlCapability59;
-    std::string isSupportRemoteControlCapability60;
-    std::string isSupportRemoteControlCapability61;
-    std::string isSupportRemoteControlCapability62;
-    std::string isSupportRemoteControlCapability63;
-    std::string isSupportRemoteControlCapability64;
-    std::string isSupportRemoteControlCapability65;
-    std::string isSupportRemoteControlCapability66;
-    std::string isSupportRemoteControlCapability67;
-    std::string isSupportRemoteControlCapability68;
-    std::string isSupportRemoteControlCapability69;
-    std::string isSupportRemoteControlCapability70;
-    std::string isSupportRemoteControlCapability71;
-    std::string isSupportRemoteControlCapability72;
-    std::string isSupportRemoteControlCapability73;
-    std::string isSupportRemoteControlCapability74;
-    std::string isSupportRemoteControlCapability75;
-    std::string isSupportRemoteControlCapability76;
-    std::string isSupportRemoteControlCapability77;
-    std::string isSupportRemoteControlCapability78;
-    std::string isSupportRemoteControlCapability79;
-    std::string isSupportRemoteControlCapability80;
-    std::string isSupportRemoteControlCapability81;
-    std::string isSupportRemoteControlCapability82;
-    std::string isSupportRemoteControlCapability83;
-    std::string isSupportRemoteControlCapability84;
-    std::string isSupportRemoteControlCapability85;
-    std::string isSupportRemoteControlCapability86;
-    std::string isSupportRemoteControlCapability87;
-    std::string isSupportRemoteControlCapability88;
-    std::string isSupportRemoteControlCapability89;
-    PROTOCOL_RECORD(Capabilities)
-    const char* name() const { return "Capabilities"; }
-};
-PROTOCOL_REPLY_SCHEMA(Capabilities) {
-    return {
-        key("isSupportRemoteControlCapability00", &Self::isSupportRemoteControlCapability00),
-        key("isSupportRemoteControlCapability01", &Self::isSupportRemoteControlCapability01),
-        key("isSupportRemoteControlCapability02", &Self::isSupportRemoteControlCapability02),
-        key("isSupportRemoteControlCapability03", &Self::isSupportRemoteControlCapability03),
-        key("isSupportRemoteControlCapability04", &Self::isSupportRemoteControlCapability04),
-        key("isSupportRemoteControlCapability05", &Self::isSupportRemoteControlCapability05),
-        key("isSupportRemoteControlCapability06", &Self::isSupportRemoteControlCapability06),
-        key("isSupportRemoteControlCapability07", &Self::isSupportRemoteControlCapability07),
-        key("isSupportRemoteControlCapability08", &Self::isSupportRemoteControlCapability08),
-        key("isSupportRemoteControlCapability09", &Self::isSupportRemoteControlCapability09),
-        key("isSupportRemoteControlCapability10", &Self::isSupportRemoteControlCapability10),
-        key("isSupportRemoteControlCapability11", &Self::isSupportRemoteControlCapability11),
-        key("isSupportRemoteControlCapability12", &Self::isSupportRemoteControlCapability12),
-        key("isSupportRemoteControlCapability13", &Self::isSupportRemoteControlCapability13),
-        key("isSupportRemoteControlCapability14", &Self::isSupportRemoteControlCapability14),
-        key("isSupportRemoteControlCapability15", &Self::isSupportRemoteControlCapability15),
-        key("isSupportRemoteControlCapability16", &Self::isSupportRemoteControlCapability16),
-        key("isSupportRemoteControlCapability17", &Self::isSupportRemoteControlCapability17),
-        key("isSupportRemoteControlCapability18", &Self::isSupportRemoteControlCapability18),
-        key("isSupportRemoteControlCapability19", &Self::isSupportRemoteControlCapability19),
-        key("isSupportRemoteControlCapability20", &Self::isSupportRemoteControlCapability20),
-        key("isSupportRemoteControlCapability21", &Self::isSupportRemoteControlCapability21),
-        key("isSupportRemoteControlCapability22", &Self::isSupportRemoteControlCapability22),
-        key("isSupportRemoteControlCapability23", &Self::isSupportRemoteControlCapability23),
-        key("isSupportRemoteControlCapability24", &Self::isSupportRemoteControlCapability24),
-        key("isSupportRemoteControlCapability25", &Self::isSupportRemoteControlCapability25),
-        key("isSupportRemoteControlCapability26", &Self::isSupportRemoteControlCapability26),
-        key("isSupportRemoteControlCapability27", &Self::isSupportRemoteControlCapability27),
-        key("isSupportRemoteControlCapability28", &Self::isSupportRemoteControlCapability28),
-        key("isSupportRemoteControlCapability29", &Self::isSupportRemoteControlCapability29),
-        key("isSupportRemoteControlCapability30", &Self::isSupportRemoteControlCapability30),
-        key("isSupportRemoteControlCapability31", &Self::isSupportRemoteControlCapability31),
-        key("isSupportRemoteControlCapability32", &Self::isSupportRemoteControlCapability32),
-        key("isSupportRemoteControlCapability33", &Self::isSupportRemoteControlCapability33),
-        key("isSupportRemoteControlCapability34", &Self::isSupportRemoteControlCapability34),
-        key("isSupportRemoteControlCapability35", &Self::isSupportRemoteControlCapability35),
-        key("isSupportRemoteControlCapability36", &Self::isSupportRemoteControlCapability36),
-        key("isSupportRemoteControlCapability37", &Self::isSupportRemoteControlCapability37),
-        key("isSupportRemoteControlCapability38", &Self::isSupportRemoteControlCapability38),
-        key("isSupportRemoteControlCapability39", &Self::isSupportRemoteControlCapability39),
-        key("isSupportRemoteControlCapability40", &Self::isSupportRemoteControlCapability40),
-        key("isSupportRemoteControlCapability41", &Self::isSupportRemoteControlCapability41),
-        key("isSupportRemoteControlCapability42", &Self::isSupportRemoteControlCapability42),
-        key("isSupportRemoteControlCapability43", &Self::isSupportRemoteControlCapability43),
-        key("isSupportRemoteControlCapability44", &Self::isSupportRemoteControlCapability44),
-        key("isSupportRemoteControlCapability45", &Self::isSupportRemoteControlCapability45),
-        key("isSupportRemoteControlCapability46", &Self::isSupportRemoteControlCapability46),
-        key("isSupportRemoteControlCapability47", &Self::isSupportRemoteControlCapability47),
-        key("isSupportRemoteControlCapability48", &Self::isSupportRemoteControlCapability48),
-        key("isSupportRemoteControlCapability49", &Self::isSupportRemoteControlCapability49),
-        key("isSupportRemoteControlCapability50", &Self::isSupportRemoteControlCapability50),
-        key("isSupportRemoteControlCapability51", &Self::isSupportRemoteControlCapability51),
-        key("isSupportRemoteControlCapability52", &Self::isSupportRemoteControlCapability52),
-        key("isSupportRemoteControlCapability53", &Self::isSupportRemoteControlCapability53),
-        key("isSupportRemoteControlCapability54", &Self::isSupportRemoteControlCapability54),
-        key("isSupportRemoteControlCapability55", &Self::isSupportRemoteControlCapability55),
-        key("isSupportRemoteControlCapability56", &Self::isSupportRemoteControlCapability56),
-        key("isSupportRemoteControlCapability57", &Self::isSupportRemoteControlCapability57),
-        key("isSupportRemoteControlCapability58", &Self::isSupportRemoteControlCapability58),
-        key("isSupportRemoteControlCapability59", &Self::isSupportRemoteControlCapability59),
-        key("isSupportRemoteControlCapability60", &Self::isSupportRemoteControlCapability60),
-        key("isSupportRemoteControlCapability61", &Self::isSupportRemoteControlCapability61),
-        key("isSupportRemoteControlCapability62", &Self::isSupportRemoteControlCapability62),
-        key("isSupportRemoteControlCapability63", &Self::isSupportRemoteControlCapability63),
-        key("isSupportRemoteControlCapability64", &Self::isSupportRemoteControlCapability64),
-        key("isSupportRemoteControlCapability65", &Self::isSupportRemoteControlCapability65),
-        key("isSupportRemoteControlCapability66", &Self::isSupportRemoteControlCapability66),
-        key("isSupportRemoteControlCapability67", &Self::isSupportRemoteControlCapability67),
-        key("isSupportRemoteControlCapability68", &Self::isSupportRemoteControlCapability68),
-        key("isSupportRemoteControlCapability69", &Self::isSupportRemoteControlCapability69),
-        key("isSupportRemoteControlCapability70", &Self::isSupportRemoteControlCapability70),
-        key("isSupportRemoteControlCapability71", &Self::isSupportRemoteControlCapability71),
-        key("isSupportRemoteControlCapability72", &Self::isSupportRemoteControlCapability72),
-        key("isSupportRemoteControlCapability73", &Self::isSupportRemoteControlCapability73),
-        key("isSupportRemoteControlCapability74", &Self::isSupportRemoteControlCapability74),
-        key("isSupportRemoteControlCapability75", &Self::isSupportRemoteControlCapability75),
-        key("isSupportRemoteControlCapability76", &Self::isSupportRemoteControlCapability76),
-        key("isSupportRemoteControlCapability77", &Self::isSupportRemoteControlCapability77),
-        key("isSupportRemoteControlCapability78", &Self::isSupportRemoteControlCapability78),
-        key("isSupportRemoteControlCapability79", &Self::isSupportRemoteControlCapability79),
-        key("isSupportRemoteControlCapability80", &Self::isSupportRemoteControlCapability80),
-        key("isSupportRemoteControlCapability81", &Self::isSupportRemoteControlCapability81),
-        key("isSupportRemoteControlCapability82", &Self::isSupportRemoteControlCapability82),
-        key("isSupportRemoteControlCapability83", &Self::isSupportRemoteControlCapability83),
-        key("isSupportRemoteControlCapability84", &Self::isSupportRemoteControlCapability84),
-        key("isSupportRemoteControlCapability85", &Self::isSupportRemoteControlCapability85),
-        key("isSupportRemoteControlCapability86", &Self::isSupportRemoteControlCapability86),
-        key("isSupportRemoteControlCapability87", &Self::isSupportRemoteControlCapability87),
-        key("isSupportRemoteControlCapability88", &Self::isSupportRemoteControlCapability88),
-        key("isSupportRemoteControlCapability89", &Self::isSupportRemoteControlCapability89),
-    };
-}
+// ---- wide records: 10, 30, 90 and 300 text keys sharing a long prefix ----
+#define BENCH_D10(M, p) M(p##0) M(p##1) M(p##2) M(p##3) M(p##4) M(p##5) M(p##6) M(p##7) M(p##8) M(p##9)
+#define BENCH_KEYS10(M) BENCH_D10(M, 0)
+#define BENCH_KEYS30(M) BENCH_D10(M, 0) BENCH_D10(M, 1) BENCH_D10(M, 2)
+#define BENCH_KEYS90(M) BENCH_KEYS30(M) BENCH_D10(M, 3) BENCH_D10(M, 4) BENCH_D10(M, 5) BENCH_D10(M, 6) BENCH_D10(M, 7) BENCH_D10(M, 8)
+#define BENCH_KEYS300(M)                                                                                   \
+    BENCH_KEYS90(M) BENCH_D10(M, 9) BENCH_D10(M, 10) BENCH_D10(M, 11) BENCH_D10(M, 12) BENCH_D10(M, 13)   \
+    BENCH_D10(M, 14) BENCH_D10(M, 15) BENCH_D10(M, 16) BENCH_D10(M, 17) BENCH_D10(M, 18) BENCH_D10(M, 19) \
+    BENCH_D10(M, 20) BENCH_D10(M, 21) BENCH_D10(M, 22) BENCH_D10(M, 23) BENCH_D10(M, 24) BENCH_D10(M, 25) \
+    BENCH_D10(M, 26) BENCH_D10(M, 27) BENCH_D10(M, 28) BENCH_D10(M, 29)
+#define BENCH_MEMBER(n) std::string k##n;
+#define BENCH_KEY(n) key("isSupportRemoteControlCapability" #n, &Self::k##n),
+#define BENCH_HAND(n) {"isSupportRemoteControlCapability" #n, &Self::k##n},
 
+#define BENCH_WIDE(N)                                                                            \
+    struct Wide##N : protocol::IReturnData {                                                     \
+        BENCH_KEYS##N(BENCH_MEMBER) PROTOCOL_RECORD(Wide##N)                                     \
+    };                                                                                           \
+    PROTOCOL_REPLY_SCHEMA(Wide##N) { return {BENCH_KEYS##N(BENCH_KEY)}; }                        \
+    struct Wide##N##Keys {                                                                       \
+        using Self = Wide##N;                                                                    \
+        struct Key {                                                                             \
+            const char* name;                                                                    \
+            std::string Self::*member;                                                           \
+        };                                                                                       \
+        static const std::vector<Key>& all() {                                                   \
+            static const std::vector<Key> keys = {BENCH_KEYS##N(BENCH_HAND)};                    \
+            return keys;                                                                         \
+        }                                                                                        \
+    };
+BENCH_WIDE(10)
+BENCH_WIDE(30)
+BENCH_WIDE(90)
+BENCH_WIDE(300)
+
+// ---- inputs ----
 std::string listReply(int count) {
     std::string text = "{\"code\":\"0-0\",\"msg\":\"\",\"data\":{\"itemList\":[";
     for (int i = 0; i < count; ++i) {
@@ -272,58 +135,194 @@ ItemUpload upload(int count) {
     return u;
 }
 
-void ListReplyCJSON(benchmark::State& state) {
-    const std::string text = listReply(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        cJSON* tree = cJSON_Parse(text.c_str());
-        benchmark::DoNotOptimize(tree);
-        cJSON_Delete(tree);
+// ---- hand-written readers: direct cJSON calls, the same first case-insensitive match
+// (cJSON_GetObjectItem) and the same present-key inserts as the codec ----
+void handReadItem(Item& item, const cJSON* object) {
+    if (const cJSON* v = cJSON_GetObjectItem(object, "guid")) {
+        item.presentKeys.insert("guid");
+        item.guid = protocol::valueStringOrEmpty(v);
     }
-}
-void ListReplyCodec(benchmark::State& state) {
-    const std::string text = listReply(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        ItemListData out;
-        benchmark::DoNotOptimize(svcbridge::ParseReturnData(out, text));
+    if (const cJSON* v = cJSON_GetObjectItem(object, "name")) {
+        item.presentKeys.insert("name");
+        item.name = protocol::valueStringOrEmpty(v);
     }
-}
-void BodyCJSON(benchmark::State& state) {
-    const ItemUpload record = upload(static_cast<int>(state.range(0)));
-    cJSON* tree = cJSON_CreateObject();
-    cJSON_AddItemToObject(tree, record.name(), record.toJson());
-    for (auto _ : state) {
-        char* printed = cJSON_Print(tree);
-        benchmark::DoNotOptimize(printed);
-        cJSON_free(printed);
+    if (const cJSON* v = cJSON_GetObjectItem(object, "type")) {
+        item.presentKeys.insert("type");
+        item.type = protocol::schema::intValueOf(v);
     }
-    cJSON_Delete(tree);
-}
-void BodyCodec(benchmark::State& state) {
-    const ItemUpload record = upload(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(svcbridge::StructToJSONStringWithoutRoot(record));
-}
-void WideCJSON(benchmark::State& state) {
-    const std::string text = capabilityText(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        cJSON* tree = cJSON_Parse(text.c_str());
-        benchmark::DoNotOptimize(tree);
-        cJSON_Delete(tree);
+    if (const cJSON* v = cJSON_GetObjectItem(object, "enabled")) {
+        item.presentKeys.insert("enabled");
+        item.enabled = protocol::schema::intValueOf(v) == 1;
     }
-}
-void WideCodec(benchmark::State& state) {
-    const std::string text = capabilityText(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        Capabilities out;
-        benchmark::DoNotOptimize(protocol::TParseJSONStrWithoutRoot(out, text));
+    if (const cJSON* v = cJSON_GetObjectItem(object, "value")) {
+        item.presentKeys.insert("value");
+        item.value = cJSON_IsNumber(v) ? v->valuedouble : 0.0;
+    }
+    if (const cJSON* v = cJSON_GetObjectItem(object, "description")) {
+        item.presentKeys.insert("description");
+        item.description = protocol::valueStringOrEmpty(v);
     }
 }
 
-BENCHMARK(ListReplyCJSON)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ListReplyCodec)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BodyCJSON)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BodyCodec)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WideCJSON)->Arg(30)->Arg(90)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WideCodec)->Arg(30)->Arg(90)->Unit(benchmark::kMicrosecond);
+bool handReadList(ItemListData& out, const std::string& text) {
+    cJSON* tree = cJSON_Parse(text.c_str());
+    if (tree == nullptr) return false;
+    Keel::Error::ErrorCode code = protocol::kDefaultErrorCode;
+    std::string msg;
+    if (const cJSON* c = cJSON_GetObjectItem(tree, "code")) code = protocol::Str2ErrorCode(protocol::valueStringOrEmpty(c));
+    if (const cJSON* m = cJSON_GetObjectItem(tree, "msg")) msg = protocol::valueStringOrEmpty(m);
+    ItemListData fresh;
+    if (const cJSON* data = cJSON_GetObjectItem(tree, "data")) {
+        if (const cJSON* list = cJSON_GetObjectItem(data, "itemList")) {
+            fresh.presentKeys.insert("itemList");
+            fresh.itemList.reserve(static_cast<std::size_t>(cJSON_GetArraySize(list)));
+            for (const cJSON* c = list->child; c != nullptr; c = c->next) {
+                fresh.itemList.emplace_back();
+                handReadItem(fresh.itemList.back(), c);
+            }
+        }
+    }
+    out = std::move(fresh);
+    benchmark::DoNotOptimize(code);
+    benchmark::DoNotOptimize(msg);
+    cJSON_Delete(tree);
+    return true;
+}
+
+template <class W, class Keys>
+bool handReadWide(W& out, const std::string& text) {
+    cJSON* tree = cJSON_Parse(text.c_str());
+    if (tree == nullptr) return false;
+    for (const auto& k : Keys::all()) {
+        if (const cJSON* v = cJSON_GetObjectItem(tree, k.name)) {
+            out.presentKeys.insert(k.name);
+            out.*k.member = protocol::valueStringOrEmpty(v);
+        }
+    }
+    cJSON_Delete(tree);
+    return true;
+}
+
+// ---- the cases: each prepares its input for a size, then runs one iteration ----
+struct Case {
+    const char* name;
+    std::function<std::function<void()>(int size)> prepare;
+};
+
+void parseAndDelete(const std::string& text) {
+    cJSON* tree = cJSON_Parse(text.c_str());
+    benchmark::DoNotOptimize(tree);
+    cJSON_Delete(tree);
+}
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = [] {
+        std::vector<Case> c = {
+            {"ListReplyCodec", [](int n) {
+                 auto text = std::make_shared<std::string>(listReply(n));
+                 return [text] {
+                     ItemListData out;
+                     benchmark::DoNotOptimize(svcbridge::ParseReturnData(out, *text));
+                 };
+             }},
+            {"ListReplyHand", [](int n) {
+                 auto text = std::make_shared<std::string>(listReply(n));
+                 return [text] {
+                     ItemListData out;
+                     benchmark::DoNotOptimize(handReadList(out, *text));
+                 };
+             }},
+            {"ListReplyCJSON", [](int n) {
+                 auto text = std::make_shared<std::string>(listReply(n));
+                 return [text] { parseAndDelete(*text); };
+             }},
+            {"BodyCodec", [](int n) {
+                 auto record = std::make_shared<ItemUpload>(upload(n));
+                 return [record] { benchmark::DoNotOptimize(svcbridge::StructToJSONString(*record)); };
+             }},
+            {"BodyCJSON", [](int n) {
+                 // cJSON_Print of the very tree the codec's text stands for: the record under its root key.
+                 const ItemUpload record = upload(n);
+                 std::shared_ptr<cJSON> tree(cJSON_CreateObject(), &cJSON_Delete);
+                 cJSON_AddItemToObject(tree.get(), record.name(), record.toJson());
+                 return [tree] {
+                     char* printed = cJSON_Print(tree.get());
+                     benchmark::DoNotOptimize(printed);
+                     cJSON_free(printed);
+                 };
+             }},
+            {"CheckFormat", [](int) {
+                 return [] {
+                     std::string error;
+                     benchmark::DoNotOptimize(protocol::checkFormat(error, "alias", "Front door 12", "^.{1,32}$"));
+                 };
+             }},
+            {"CheckMaxLength", [](int) {
+                 return [] {
+                     std::string error;
+                     benchmark::DoNotOptimize(protocol::checkMaxLength(error, "alias", "Front door 12", 32));
+                 };
+             }},
+        };
+        auto add = [&c](std::vector<Case> more) { c.insert(c.end(), more.begin(), more.end()); };
+        add({{"WideCodec", [](int n) -> std::function<void()> {
+                  auto text = std::make_shared<std::string>(capabilityText(n));
+                  switch (n) {
+                      case 10: return [text] { Wide10 o; benchmark::DoNotOptimize(protocol::TParseJSONStrWithoutRoot(o, *text)); };
+                      case 30: return [text] { Wide30 o; benchmark::DoNotOptimize(protocol::TParseJSONStrWithoutRoot(o, *text)); };
+                      case 90: return [text] { Wide90 o; benchmark::DoNotOptimize(protocol::TParseJSONStrWithoutRoot(o, *text)); };
+                      default: return [text] { Wide300 o; benchmark::DoNotOptimize(protocol::TParseJSONStrWithoutRoot(o, *text)); };
+                  }
+              }},
+             {"WideHand", [](int n) -> std::function<void()> {
+                  auto text = std::make_shared<std::string>(capabilityText(n));
+                  switch (n) {
+                      case 10: return [text] { Wide10 o; benchmark::DoNotOptimize(handReadWide<Wide10, Wide10Keys>(o, *text)); };
+                      case 30: return [text] { Wide30 o; benchmark::DoNotOptimize(handReadWide<Wide30, Wide30Keys>(o, *text)); };
+                      case 90: return [text] { Wide90 o; benchmark::DoNotOptimize(handReadWide<Wide90, Wide90Keys>(o, *text)); };
+                      default: return [text] { Wide300 o; benchmark::DoNotOptimize(handReadWide<Wide300, Wide300Keys>(o, *text)); };
+                  }
+              }},
+             {"WideCJSON", [](int n) -> std::function<void()> {
+                  auto text = std::make_shared<std::string>(capabilityText(n));
+                  return [text] { parseAndDelete(*text); };
+              }}});
+        return c;
+    }();
+    return all;
+}
+
+const Case* findCase(const std::string& name) {
+    for (const Case& c : cases()) {
+        if (name == c.name) return &c;
+    }
+    return nullptr;
+}
+
+void runCase(benchmark::State& state, const Case* c) {
+    std::function<void()> once = c->prepare(static_cast<int>(state.range(0)));
+    for (auto _ : state) once();
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+void registerAll() {
+    const std::vector<int> elements = {100, 1000, 10000, 100000};
+    const std::vector<int> keys = {10, 30, 90, 300};
+    for (const char* name : {"ListReplyCodec", "ListReplyHand", "ListReplyCJSON", "BodyCodec", "BodyCJSON"}) {
+        for (int n : elements) {
+            auto* b = benchmark::RegisterBenchmark(name, &runCase, findCase(name))->Arg(n)->Unit(benchmark::kMicrosecond);
+            // Large cases run long enough for dozens of iterations a repetition.
+            if (n >= 100000) b->MinTime(1.0);
+            else if (n >= 10000) b->MinTime(0.5);
+        }
+    }
+    for (const char* name : {"WideCodec", "WideHand", "WideCJSON"}) {
+        for (int n : keys) benchmark::RegisterBenchmark(name, &runCase, findCase(name))->Arg(n)->Unit(benchmark::kMicrosecond);
+    }
+    for (const char* name : {"CheckFormat", "CheckMaxLength"}) {
+        benchmark::RegisterBenchmark(name, &runCase, findCase(name))->Arg(1)->Unit(benchmark::kMicrosecond);
+    }
+}
 
 // Collects the time per iteration of every run to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -343,41 +342,101 @@ public:
     std::map<std::string, double> times;
 };
 
+// The ratios and costs the codec is held to, from a table of measures per case (seconds, or
+// instructions under callgrind).
+void printRatios(const std::map<std::string, double>& measure, const char* unit) {
+    auto get = [&measure](const std::string& key) {
+        auto found = measure.find(key);
+        return found == measure.end() ? -1.0 : found->second;
+    };
+    auto ratio = [&get](const std::string& a, const std::string& b) {
+        const double x = get(a), y = get(b);
+        return (x > 0 && y > 0) ? x / y : -1.0;
+    };
+    std::printf("\nratios (%s; target in brackets):\n", unit);
+    auto line = [](const std::string& label, double value, const char* target) {
+        if (value >= 0) std::printf("  %-64s %6.2f  %s\n", label.c_str(), value, target);
+    };
+    for (int n : {100, 1000, 10000, 100000}) {
+        const std::string s = std::to_string(n);
+        line("request body, " + s + " elements: StructToJSONString / cJSON_Print", ratio("BodyCodec/" + s, "BodyCJSON/" + s), "[1.0]");
+    }
+    for (int n : {100, 1000, 10000, 100000}) {
+        const std::string s = std::to_string(n);
+        line("list reply, " + s + " records: ParseReturnData / hand-written", ratio("ListReplyCodec/" + s, "ListReplyHand/" + s), "[1.1]");
+        line("list reply, " + s + " records: ParseReturnData / cJSON_Parse", ratio("ListReplyCodec/" + s, "ListReplyCJSON/" + s), "");
+    }
+    for (int n : {10, 30, 90, 300}) {
+        const std::string s = std::to_string(n);
+        line("record of " + s + " text keys: codec / hand-written", ratio("WideCodec/" + s, "WideHand/" + s), "[1.1]");
+        line("record of " + s + " text keys: codec / cJSON_Parse", ratio("WideCodec/" + s, "WideCJSON/" + s), "");
+    }
+    // Costs per unit, flat across sizes: the largest over the smallest.
+    auto flatness = [&get](const char* label, const char* name, std::initializer_list<int> sizes, const char* target) {
+        double lo = 0, hi = 0;
+        std::string costs;
+        for (int n : sizes) {
+            const double v = get(std::string(name) + "/" + std::to_string(n));
+            if (v <= 0) return;
+            const double per = v / n;
+            lo = (lo == 0 || per < lo) ? per : lo;
+            hi = per > hi ? per : hi;
+            char buffer[64];
+            std::snprintf(buffer, sizeof(buffer), " %d:%.4g", n, per);
+            costs += buffer;
+        }
+        std::printf("  %-64s %6.2f  %s\n    per unit:%s\n", label, hi / lo, target, costs.c_str());
+    };
+    flatness("codec read, cost per key, 10 to 300 keys (largest / smallest)", "WideCodec", {10, 30, 90, 300}, "[1.05]");
+    flatness("codec list read, cost per record, 100 to 100000 (largest / smallest)", "ListReplyCodec", {100, 1000, 10000, 100000}, "");
+    flatness("cJSON_Parse of the list, per record, for comparison", "ListReplyCJSON", {100, 1000, 10000, 100000}, "");
+    flatness("codec body, cost per element, 100 to 100000 (largest / smallest)", "BodyCodec", {100, 1000, 10000, 100000}, "");
+    flatness("cJSON_Print of the body, per element, for comparison", "BodyCJSON", {100, 1000, 10000, 100000}, "");
+    if (std::strcmp(unit, "time") == 0) {
+        for (const char* check : {"CheckFormat/1", "CheckMaxLength/1"}) {
+            const double v = get(check);
+            if (v > 0) std::printf("  %-64s %8.0f  [100000]\n", (std::string(check) + ": checks per second").c_str(), 1.0 / v);
+        }
+    }
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--instructions") == 0) {
+        // One case, COUNT times, counted alone: the set-up and the rest of the program are not.
+        const bench::Case* c = bench::findCase(argv[2]);
+        if (c == nullptr) return 2;
+        std::function<void()> once = c->prepare(std::atoi(argv[3]));
+        once();  // warm: first-use costs (schemas, buffers) are not the case's
+        const int count = std::atoi(argv[4]);
+        BENCH_COUNT_ON();
+        for (int i = 0; i < count; ++i) once();
+        BENCH_COUNT_OFF();
+        return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--ratios") == 0) {
+        // Lines of "case/size measure" on standard input (the instruction script's counts).
+        std::map<std::string, double> measure;
+        char name[256];
+        double value = 0;
+        while (std::scanf("%255s %lf", name, &value) == 2) measure[name] = value;
+        bench::printRatios(measure, argc >= 3 ? argv[2] : "instructions");
+        return 0;
+    }
     // Repetitions in random order, each pair compared on its fastest run, unless told otherwise.
     std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=9";
+    static char repetitions[] = "--benchmark_repetitions=5";
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     static char minTime[] = "--benchmark_min_time=0.1";
     if (argc == 1) args.insert(args.end(), {repetitions, interleave, minTime});
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
+    bench::registerAll();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    struct Pair {
-        const char* label;
-        const char* codec;
-        const char* raw;
-        double target;
-    };
-    const Pair pairs[] = {
-        {"list reply, 10000 records: ParseReturnData / cJSON_Parse", "ListReplyCodec/10000", "ListReplyCJSON/10000", 1.5},
-        {"list reply, 1000 records", "ListReplyCodec/1000", "ListReplyCJSON/1000", 1.5},
-        {"request body, 10000 elements: StructToJSONString / cJSON_Print", "BodyCodec/10000", "BodyCJSON/10000", 1.3},
-        {"request body, 1000 elements", "BodyCodec/1000", "BodyCJSON/1000", 1.3},
-        {"record of 90 text keys: read from text / cJSON_Parse", "WideCodec/90", "WideCJSON/90", 2.0},
-        {"record of 30 of its 90 keys", "WideCodec/30", "WideCJSON/30", 2.0},
-    };
-    std::printf("\nratios of the fastest runs (target in brackets):\n");
-    for (const Pair& p : pairs) {
-        auto codec = reporter.times.find(p.codec);
-        auto raw = reporter.times.find(p.raw);
-        if (codec == reporter.times.end() || raw == reporter.times.end() || raw->second <= 0) continue;
-        std::printf("  %-66s %5.2f  [%.1f]\n", p.label, codec->second / raw->second, p.target);
-    }
+    bench::printRatios(reporter.times, "time");
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "JSONStruct/HTTP/ReturnData.h"
+#include "Protocol/JSONStruct/JsonText.h"
 
 namespace svcbridge {
 namespace detail {
@@ -12,16 +13,17 @@ namespace detail {
 std::string printBody(cJSON* written, const char* rootKey, bool wrap);
 }  // namespace detail
 
-// The record's object under its root key, printed formatted.
+// The record's object under its root key, printed formatted (what cJSON_Print gives for the tree of
+// toJson, written straight from the record).
 template <class T>
 std::string StructToJSONString(const T& record) {
-    return detail::printBody(record.toJson(), record.name(), true);
+    return protocol::schema::printRecord(&record, &protocol::schema::printJsonOf<T>, record.name(), true);
 }
 
 // The record's object printed formatted, without a wrapper.
 template <class T>
 std::string StructToJSONStringWithoutRoot(const T& record) {
-    return detail::printBody(record.toJson(), nullptr, false);
+    return protocol::schema::printRecord(&record, &protocol::schema::printJsonOf<T>, nullptr, false);
 }
 
 // Reads the reply envelope of `body`; its "data" goes into a fresh record that replaces `out` on

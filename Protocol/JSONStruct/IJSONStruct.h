@@ -8,6 +8,9 @@
 struct cJSON;
 
 namespace protocol {
+namespace schema {
+class JsonText;
+}
 
 // Key filter consulted by writers before adding each key.
 // mode 0: leave out the keys in `items`; mode 1: write only the keys in `items`; other: no filtering.
@@ -31,6 +34,10 @@ struct IJSONStruct {
     virtual void fromJson(const cJSON* object) = 0;
     // A new object owned by the caller; null only when memory runs out.
     virtual cJSON* toJson() const = 0;
+    // Prints the value toJson would build, as cJSON_Print prints it, without building the tree. Records
+    // with a key table print straight from it; a record that writes itself by hand overrides toJson
+    // only, and this prints toJson's tree.
+    virtual void printJson(schema::JsonText& out) const;
 
 protected:
     IJSONStruct() = default;

@@ -25,6 +25,7 @@ class Schema;
 public:                                          \
     void fromJson(const cJSON* object) override; \
     cJSON* toJson() const override;              \
+    void printJson(::protocol::schema::JsonText& out) const override; \
     static const ::protocol::schema::Schema& schema();
 
 // Request records (IInboundData, and records with both bases): also the root key.

@@ -3,14 +3,18 @@
 // to make one, read it and write it without knowing its type. Tests and fuzzers walk this list, so that a
 // record added later is checked the day it is written.
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 struct cJSON;
 
 namespace protocol {
+class SerializationIgnoreItemFeatures;
 namespace schema {
 
 class Schema;
+class JsonText;
 
 struct RecordType {
     const char* name = nullptr;  // the type's name as declared
@@ -20,6 +24,9 @@ struct RecordType {
     void (*read)(void*, const cJSON*) = nullptr;   // fromJson
     cJSON* (*write)(const void*) = nullptr;        // toJson: a new tree owned by the caller
     const char* (*root)(const void*) = nullptr;    // the root key, or null for records without one
+    void (*print)(const void*, JsonText&) = nullptr;  // printJson: toJson's value printed as text
+    SerializationIgnoreItemFeatures* (*filter)(void*) = nullptr;          // the record's key filter
+    std::unordered_set<std::string>* (*keys)(void*) = nullptr;            // the presentKeys its table uses
 };
 
 // All registered record types, in the order their libraries were loaded.
@@ -56,6 +63,7 @@ struct RecordOps {
     static cJSON* write(const void* r) { return static_cast<const R*>(r)->toJson(); }
     static const char* noRoot(const void*) { return nullptr; }
     static const char* root(const void* r) { return static_cast<const R*>(r)->name(); }
+    static SerializationIgnoreItemFeatures* filter(void* r) { return static_cast<R*>(r); }
 };
 
 }  // namespace schema

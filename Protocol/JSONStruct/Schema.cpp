@@ -107,6 +107,13 @@ inline std::uint32_t hashFold(const char* s, std::size_t n) {
     }
     h = (h ^ tail) * 0x100000001B3ull;
     h ^= h >> 29;
+    // Final avalanche: every input bit reaches the low bits that pick the home slot, so keys that
+    // differ only in their last characters spread over the table.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
     return static_cast<std::uint32_t>(h);
 }
 
@@ -208,39 +215,88 @@ void readScalar(bool& out, const cJSON* item, const Field& f) {
     }
 }
 
-cJSON* writeScalar(const std::string& v, const Field& f) {
-    return cJSON_CreateString((f.flags & kConvert) ? convertFieldForWrite(v).c_str() : v.c_str());
+// ---- written forms: the one place where a scalar's write options are applied ----
+
+void formOf(const std::string& v, const Field& f, ScalarForm& out) {
+    if (f.flags & kConvert) {
+        out.setOwnedText(convertFieldForWrite(v));
+    } else {
+        out.setText(v.c_str());
+    }
 }
 
 template <class N>
-static cJSON* writeNumber(N v, const Field& f) {
-    if (f.numWrite == NumWrite::Text) return cJSON_CreateString(std::to_string(v).c_str());
-    if (f.numWrite == NumWrite::JsonBool) return cJSON_CreateBool(v != 0);
-    return cJSON_CreateNumber(static_cast<double>(v));
+static void numberForm(N v, const Field& f, ScalarForm& out) {
+    switch (f.numWrite) {
+        case NumWrite::Text: out.setOwnedText(std::to_string(v)); return;
+        case NumWrite::JsonBool: out.setBool(v != 0); return;
+        case NumWrite::Number: break;
+    }
+    out.setNumber(static_cast<double>(v));
 }
 
-cJSON* writeScalar(int v, const Field& f) { return writeNumber(v, f); }
-cJSON* writeScalar(unsigned int v, const Field& f) { return writeNumber(v, f); }
-cJSON* writeScalar(std::int64_t v, const Field& f) { return writeNumber(v, f); }
-cJSON* writeScalar(std::uint64_t v, const Field& f) { return writeNumber(v, f); }
-cJSON* writeScalar(float v, const Field&) { return cJSON_CreateNumber(static_cast<double>(v)); }
-cJSON* writeScalar(double v, const Field&) { return cJSON_CreateNumber(v); }
+void formOf(int v, const Field& f, ScalarForm& out) { numberForm(v, f, out); }
+void formOf(unsigned int v, const Field& f, ScalarForm& out) { numberForm(v, f, out); }
+void formOf(std::int64_t v, const Field& f, ScalarForm& out) { numberForm(v, f, out); }
+void formOf(std::uint64_t v, const Field& f, ScalarForm& out) { numberForm(v, f, out); }
+void formOf(float v, const Field&, ScalarForm& out) { out.setNumber(static_cast<double>(v)); }
+void formOf(double v, const Field&, ScalarForm& out) { out.setNumber(v); }
 
-cJSON* writeScalar(bool v, const Field& f) {
+void formOf(bool v, const Field& f, ScalarForm& out) {
     switch (f.boolWrite) {
-        case BoolWrite::Number: return cJSON_CreateNumber(v ? 1 : 0);
-        case BoolWrite::Text: return cJSON_CreateString(v ? "true" : "false");
-        case BoolWrite::TextTrueOrFalse: return v ? cJSON_CreateString("true") : cJSON_CreateFalse();
+        case BoolWrite::Number: out.setNumber(v ? 1 : 0); return;
+        case BoolWrite::Text: out.setText(v ? "true" : "false"); return;
+        case BoolWrite::TextTrueOrFalse:
+            if (v) {
+                out.setText("true");
+            } else {
+                out.setBool(false);
+            }
+            return;
         case BoolWrite::Json: break;
     }
-    return cJSON_CreateBool(v);
+    out.setBool(v);
 }
+
+cJSON* makeItem(const ScalarForm& form) {
+    switch (form.kind) {
+        case ScalarForm::kNothing: return nullptr;
+        case ScalarForm::kNull: return cJSON_CreateNull();
+        case ScalarForm::kFalse: return cJSON_CreateFalse();
+        case ScalarForm::kTrue: return cJSON_CreateTrue();
+        case ScalarForm::kNumber: return cJSON_CreateNumber(form.number);
+        case ScalarForm::kText: return cJSON_CreateString(form.text);
+    }
+    return nullptr;
+}
+
+template <class T>
+static cJSON* itemOf(const T& v, const Field& f) {
+    ScalarForm form;
+    formOf(v, f, form);
+    return makeItem(form);
+}
+
+cJSON* writeScalar(const std::string& v, const Field& f) { return itemOf(v, f); }
+cJSON* writeScalar(int v, const Field& f) { return itemOf(v, f); }
+cJSON* writeScalar(unsigned int v, const Field& f) { return itemOf(v, f); }
+cJSON* writeScalar(std::int64_t v, const Field& f) { return itemOf(v, f); }
+cJSON* writeScalar(std::uint64_t v, const Field& f) { return itemOf(v, f); }
+cJSON* writeScalar(float v, const Field& f) { return itemOf(v, f); }
+cJSON* writeScalar(double v, const Field& f) { return itemOf(v, f); }
+cJSON* writeScalar(bool v, const Field& f) { return itemOf(v, f); }
 
 namespace {
 template <class T>
 struct Scalar {
     static void read(void* m, const cJSON* item, const Field& f) { readScalar(*static_cast<T*>(m), item, f); }
     static cJSON* write(const void* m, const Field& f) { return writeScalar(*static_cast<const T*>(m), f); }
+    static void print(const void* m, const Field& f, JsonText& out) { printScalar(*static_cast<const T*>(m), f, out); }
+    static void printList(const void* m, const Field& f, JsonText& out) {
+        out.beginArray();
+        for (const T& v : *static_cast<const std::vector<T>*>(m)) printScalar(v, f, out);
+        out.endArray();
+    }
     static bool empty(const void* m) {
         if constexpr (std::is_same<T, std::string>::value) {
             return static_cast<const T*>(m)->empty();
@@ -271,9 +327,10 @@ struct Scalar {
 }  // namespace
 
 #define PROTOCOL_DEFINE_SCALAR_HANDLER(TYPE, NAME)                                                         \
-    const Handler NAME{&Scalar<TYPE>::read, &Scalar<TYPE>::write, &Scalar<TYPE>::empty, nullptr};          \
+    const Handler NAME{&Scalar<TYPE>::read,  &Scalar<TYPE>::write, &Scalar<TYPE>::empty, nullptr,          \
+                       &Scalar<TYPE>::print, nullptr,              nullptr};                               \
     const Handler NAME##List{&Scalar<TYPE>::readList, &Scalar<TYPE>::writeList, &Scalar<TYPE>::emptyList, \
-                             &Scalar<TYPE>::clearList};
+                             &Scalar<TYPE>::clearList, &Scalar<TYPE>::printList, nullptr, nullptr};
 PROTOCOL_DEFINE_SCALAR_HANDLER(std::string, kTextHandler)
 PROTOCOL_DEFINE_SCALAR_HANDLER(int, kIntHandler)
 PROTOCOL_DEFINE_SCALAR_HANDLER(unsigned int, kUIntHandler)
@@ -288,13 +345,24 @@ namespace {
 void readErrorCode(void* m, const cJSON* item, const Field&) {
     *static_cast<Keel::Error::ErrorCode*>(m) = Str2ErrorCode(valueStringOrEmpty(item));
 }
+void errorCodeForm(const void* m, ScalarForm& out) {
+    out.setOwnedText(ErrorCode2Str(*static_cast<const Keel::Error::ErrorCode*>(m)));
+}
 cJSON* writeErrorCode(const void* m, const Field&) {
-    return cJSON_CreateString(ErrorCode2Str(*static_cast<const Keel::Error::ErrorCode*>(m)).c_str());
+    ScalarForm form;
+    errorCodeForm(m, form);
+    return makeItem(form);
+}
+void printErrorCode(const void* m, const Field&, JsonText& out) {
+    ScalarForm form;
+    errorCodeForm(m, form);
+    out.value(form);
 }
 bool errorCodeEmpty(const void* m) { return *static_cast<const Keel::Error::ErrorCode*>(m) == kDefaultErrorCode; }
 }  // namespace
 
-const Handler kErrorCodeHandler{&readErrorCode, &writeErrorCode, &errorCodeEmpty, nullptr};
+const Handler kErrorCodeHandler{&readErrorCode, &writeErrorCode, &errorCodeEmpty, nullptr,
+                                &printErrorCode, nullptr,         nullptr};
 
 // ---- the schema ----
 
@@ -314,6 +382,16 @@ void Schema::buildIndex() {
     while (size < keyed * 2) size <<= 1;
     m_slots.assign(size, Slot{});
     m_mask = static_cast<std::uint32_t>(size - 1);
+    m_recordKeys.clear();
+    m_recordKeys.reserve(m_fields.size());
+    m_writeWhole = -1;
+    m_hasWrapper = false;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
+        m_recordKeys.emplace_back(f.recordKey != nullptr ? f.recordKey : "");
+        if ((f.flags & kWriteWhole) && m_writeWhole < 0) m_writeWhole = static_cast<int>(i);
+        if (f.wrapper != nullptr) m_hasWrapper = true;
+    }
     m_sameKeyNext.assign(m_fields.size(), 0xFFFF);
     m_distinctKeys = 0;
     std::vector<bool> isRead(m_fields.size(), false);
@@ -372,10 +450,47 @@ Schema& Schema::recordNone() {
     return *this;
 }
 
+namespace {
+// The matches of a record with more keys than the stack array holds: a buffer kept by the thread, so
+// that wide reads make no large allocation each (a nested wide read while it is taken uses the heap).
+class WideMatches {
+public:
+    WideMatches() = default;
+    WideMatches(const WideMatches&) = delete;
+    WideMatches& operator=(const WideMatches&) = delete;
+    ~WideMatches() {
+        if (m_taken) buffer().busy = false;
+    }
+    const cJSON** take(std::size_t n, std::vector<const cJSON*>& fallback) {
+        Buffer& b = buffer();
+        std::vector<const cJSON*>& slots = b.busy ? fallback : b.slots;
+        if (!b.busy) b.busy = m_taken = true;
+        slots.assign(n, nullptr);
+        return slots.data();
+    }
+
+private:
+    struct Buffer {
+        std::vector<const cJSON*> slots;
+        bool busy = false;
+    };
+    static Buffer& buffer() {
+        thread_local Buffer b;
+        return b;
+    }
+    bool m_taken = false;
+};
+}  // namespace
+
 Schema& Schema::emptyListsWithoutJson() {
     m_emptyWithoutJson = true;
     return *this;
 }
+
+namespace {
+constexpr std::size_t kInlineKeys = 16;  // present keys kept in the single inline bucket
+constexpr float kKeysPerBucket = 4.0f;   // load of larger present-key sets
+}  // namespace
 
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
     if (object == nullptr) {
@@ -390,9 +505,9 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
     const cJSON** matches = stackMatches;
+    WideMatches wide;
     if (n > 64) {
-        heapMatches.assign(n, nullptr);
-        matches = heapMatches.data();
+        matches = wide.take(n, heapMatches);
     } else {
         for (std::size_t i = 0; i < n; ++i) stackMatches[i] = nullptr;
     }
@@ -405,7 +520,18 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         ++found;
         for (int j = i; j != 0xFFFF; j = m_sameKeyNext[static_cast<std::size_t>(j)]) matches[j] = c;
     }
-    if (presentKeys.empty() && found > 1) presentKeys.reserve(found);
+    // A fresh set that receives a few keys keeps the standard library's single inline bucket (no bucket
+    // array: at this size lookups compare the keys one by one anyway). A larger one is sized once, at a
+    // load of a few keys a bucket (lookups compare the cached hash codes first), which keeps its bucket
+    // array small for hundreds of keys.
+    if (presentKeys.empty() && found > 1) {
+        if (found <= kInlineKeys && presentKeys.bucket_count() == 1) {
+            presentKeys.max_load_factor(static_cast<float>(kInlineKeys));
+        } else {
+            presentKeys.max_load_factor(kKeysPerBucket);
+            presentKeys.reserve(found);
+        }
+    }
     for (std::uint16_t i : m_readOrder) {
         const Field& f = m_fields[i];
         void* member = f.access(record, f);
@@ -429,76 +555,195 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         }
         if (clears) f.handler->clear(member);
         if (item != nullptr) {
-            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(m_recordKeys[i]);
             if (!(f.flags & kArrayOnly) || cJSON_IsArray(item)) {
                 f.handler->read(member, item, f);
                 if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
             }
         }
         if (f.ownTextFallback && f.handler->empty(member)) {
-            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(m_recordKeys[i]);
             f.handler->read(member, object, f);
         }
+    }
+    // A set grown past the inline size by later reads takes the load of a larger one.
+    if (presentKeys.size() > kInlineKeys && presentKeys.max_load_factor() > kKeysPerBucket) {
+        presentKeys.max_load_factor(kKeysPerBucket);
+        presentKeys.rehash(0);
     }
     if (m_afterReadCall != nullptr) m_afterReadCall(m_afterRead, record);
 }
 
-cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& filter,
-                     const std::unordered_set<std::string>& presentKeys) const {
-    for (const Field& f : m_fields) {
-        if (f.flags & kWriteWhole) return f.handler->write(f.access(const_cast<void*>(record), f), f);
+// The one walk of the writers: which members are written, in which order, under which keys and
+// conditions. The tree writer and the text printer are its two sinks.
+template <class Sink>
+void Schema::emit(const void* record, const SerializationIgnoreItemFeatures& filter,
+                  const std::unordered_set<std::string>& presentKeys, Sink& sink) const {
+    if (m_writeWhole >= 0) {
+        const Field& f = m_fields[static_cast<std::size_t>(m_writeWhole)];
+        sink.value(f, f.access(const_cast<void*>(record), f));
+        return;
     }
-    cJSON* object = cJSON_CreateObject();
-    if (object == nullptr) return nullptr;
+    if (!sink.beginObject()) return;
     for (const Field& f : m_fields) {
         if (f.flags & kReadOnly) continue;
         if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
-        cJSON* target = object;
         if (f.wrapper != nullptr) {
             if (filter.isIgnored(f.wrapper)) continue;
-            target = nullptr;
-            for (cJSON* c = object->child; c != nullptr; c = c->next) {
-                if (c->string != nullptr && std::strcmp(c->string, f.wrapper) == 0 && cJSON_IsObject(c)) target = c;
-            }
-            if (target == nullptr) {
-                target = cJSON_CreateObject();
-                if (target == nullptr) continue;
-                cJSON_AddItemToObjectCS(object, f.wrapper, target);
-            }
+            if (!sink.enterWrapper(f.wrapper)) continue;
+        } else {
+            sink.leaveWrapper();
         }
         if (f.flags & kInline) {
-            cJSON* inner = f.handler->write(member, f);
-            if (inner == nullptr) continue;
-            while (cJSON* child = inner->child) {
-                cJSON_DetachItemViaPointer(inner, child);
-                if ((f.flags & kKeyed) && filter.isIgnored(child->string)) {
-                    cJSON_Delete(child);
-                    continue;
-                }
-                cJSON_AddItemToArray(object, child);  // keeps the child's key
-            }
-            cJSON_Delete(inner);
+            sink.inlined(f, member, filter);
             continue;
         }
-        if ((f.flags & kOnlyIfRead) && presentKeys.count(f.recordKey) == 0) continue;
+        if ((f.flags & kOnlyIfRead) && presentKeys.count(m_recordKeys[static_cast<std::size_t>(&f - m_fields.data())]) == 0) {
+            continue;
+        }
         if ((f.flags & kSkipEmpty) && f.handler->empty(member)) continue;
-        // The value is built before the filter is asked, so that a converted text passes its
-        // converter (and a nested record its own converted texts) also when the key is left out.
-        cJSON* item = f.handler->write(member, f);
-        if (item != nullptr && f.elementName != nullptr && filter.isIgnored(f.elementName)) {
-            while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item, item->child));
-        }
         if (filter.isIgnored(f.key)) {
-            cJSON_Delete(item);
+            // The value is still made, so that a converted text passes its converter (and a nested
+            // record its own converted texts) also when the key is left out.
+            cJSON_Delete(f.handler->write(member, f));
             continue;
         }
-        if (item != nullptr) cJSON_AddItemToObjectCS(target, f.key, item);
+        if (f.elementName != nullptr && filter.isIgnored(f.elementName)) {
+            sink.memberWithoutElements(f, member);  // the elements are made, then left out
+            continue;
+        }
+        sink.member(f, member);
     }
-    return object;
+    sink.endObject();
+}
+
+namespace {
+
+cJSON* withoutElements(cJSON* item) {
+    if (item != nullptr) {
+        while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item, item->child));
+    }
+    return item;
+}
+
+struct TreeSink {
+    cJSON* result = nullptr;
+    cJSON* target = nullptr;  // the object the next member goes into: the result or a wrapper in it
+
+    void value(const Field& f, const void* member) { result = f.handler->write(member, f); }
+    bool beginObject() {
+        result = target = cJSON_CreateObject();
+        return result != nullptr;
+    }
+    void endObject() {}
+    // Keys under a wrapper gather in one object under its key, placed where its first key stands.
+    bool enterWrapper(const char* wrapper) {
+        target = nullptr;
+        for (cJSON* c = result->child; c != nullptr; c = c->next) {
+            if (c->string != nullptr && std::strcmp(c->string, wrapper) == 0 && cJSON_IsObject(c)) target = c;
+        }
+        if (target == nullptr) {
+            target = cJSON_CreateObject();
+            if (target == nullptr) return false;
+            cJSON_AddItemToObjectCS(result, wrapper, target);
+        }
+        return true;
+    }
+    void leaveWrapper() { target = result; }
+    void member(const Field& f, const void* member) {
+        if (cJSON* item = f.handler->write(member, f)) cJSON_AddItemToObjectCS(target, f.key, item);
+    }
+    void memberWithoutElements(const Field& f, const void* member) {
+        if (cJSON* item = withoutElements(f.handler->write(member, f))) cJSON_AddItemToObjectCS(target, f.key, item);
+    }
+    void inlined(const Field& f, const void* member, const SerializationIgnoreItemFeatures& filter) {
+        cJSON* inner = f.handler->write(member, f);
+        if (inner == nullptr) return;
+        while (cJSON* child = inner->child) {
+            cJSON_DetachItemViaPointer(inner, child);
+            if ((f.flags & kKeyed) && filter.isIgnored(child->string)) {
+                cJSON_Delete(child);
+                continue;
+            }
+            cJSON_AddItemToArray(result, child);  // keeps the child's key
+        }
+        cJSON_Delete(inner);
+    }
+};
+
+struct TextSink {
+    JsonText& out;
+
+    void value(const Field& f, const void* member) {
+        if (f.handler->print != nullptr) {
+            f.handler->print(member, f, out);
+            return;
+        }
+        cJSON* tree = f.handler->write(member, f);
+        out.tree(tree);
+        cJSON_Delete(tree);
+    }
+    bool beginObject() {
+        out.beginObject();
+        return true;
+    }
+    void endObject() { out.endObject(); }
+    // Records with wrapped keys are printed from their tree (Schema::print): a wrapper gathers keys
+    // that need not stand together.
+    bool enterWrapper(const char*) { return true; }
+    void leaveWrapper() {}
+    void member(const Field& f, const void* member) {
+        out.key(f.key);
+        value(f, member);
+    }
+    void memberWithoutElements(const Field& f, const void* member) {
+        cJSON* tree = withoutElements(f.handler->write(member, f));
+        out.key(f.key);
+        out.tree(tree);
+        cJSON_Delete(tree);
+    }
+    // Inlined members are rare: printed from the tree, as the tree writer moves them.
+    void inlined(const Field& f, const void* member, const SerializationIgnoreItemFeatures& filter) {
+        cJSON* inner = f.handler->write(member, f);
+        if (inner == nullptr) return;
+        for (const cJSON* child = inner->child; child != nullptr; child = child->next) {
+            if ((f.flags & kKeyed) && filter.isIgnored(child->string)) continue;
+            out.key(child->string);
+            out.tree(child);
+        }
+        cJSON_Delete(inner);
+    }
+};
+
+}  // namespace
+
+cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& filter,
+                     const std::unordered_set<std::string>& presentKeys) const {
+    TreeSink sink;
+    emit(record, filter, presentKeys, sink);
+    return sink.result;
+}
+
+void Schema::print(const void* record, const SerializationIgnoreItemFeatures& filter,
+                   const std::unordered_set<std::string>& presentKeys, JsonText& out) const {
+    if (m_hasWrapper) {
+        cJSON* tree = write(record, filter, presentKeys);
+        out.tree(tree);
+        cJSON_Delete(tree);
+        return;
+    }
+    TextSink sink{out};
+    emit(record, filter, presentKeys, sink);
 }
 
 }  // namespace schema
+
+void IJSONStruct::printJson(schema::JsonText& out) const {
+    cJSON* tree = toJson();
+    out.tree(tree);
+    cJSON_Delete(tree);
+}
 
 // ---- key filter ----
 

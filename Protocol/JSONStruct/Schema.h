@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Keel/Error.h"
+#include "Protocol/JSONStruct/JsonText.h"
 #include "Protocol/JSONStruct/Record.h"
 #include "Protocol/JSONStruct/Registry.h"
 
@@ -86,6 +87,7 @@ enum FieldFlag : std::uint32_t {
 };
 
 struct Field;
+class Schema;
 
 // Operations of one member type.
 struct Handler {
@@ -93,6 +95,13 @@ struct Handler {
     cJSON* (*write)(const void* member, const Field& field);
     bool (*empty)(const void* member);
     void (*clear)(void* member);  // lists and maps only
+    // Prints the value `write` builds, straight as text; null: the printer prints `write`'s tree.
+    void (*print)(const void* member, const Field& field, JsonText& out) = nullptr;
+    // Nested records and lists of them: the nested record's key table (null for records without one);
+    // lists: appends a default element and returns it. Null for every other kind. For code that walks
+    // records through their tables (the tests fill every record this way).
+    const Schema& (*nestedSchema)() = nullptr;
+    void* (*appendNested)(void* list) = nullptr;
 };
 
 struct Field {
@@ -271,14 +280,23 @@ public:
     const std::vector<Field>& fields() const { return m_fields; }
 
     void read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const;
+    // The record's JSON value as a new tree, and the same value printed straight as text (what
+    // cJSON_Print gives for the tree, byte for byte). Both run one walk (emit): the same members, in
+    // the same order, under the same conditions, each value in the form formOf gives it.
     cJSON* write(const void* record, const SerializationIgnoreItemFeatures& filter,
                  const std::unordered_set<std::string>& presentKeys) const;
+    void print(const void* record, const SerializationIgnoreItemFeatures& filter,
+               const std::unordered_set<std::string>& presentKeys, JsonText& out) const;
 
 private:
     void buildIndex();
     int find(const char* name) const;
+    template <class Sink>
+    void emit(const void* record, const SerializationIgnoreItemFeatures& filter,
+              const std::unordered_set<std::string>& presentKeys, Sink& sink) const;
 
     std::vector<Field> m_fields;
+    std::vector<std::string> m_recordKeys;  // each field's recordKey, inserted into presentKeys as it is
     std::vector<std::uint16_t> m_readOrder;
     std::vector<std::uint16_t> m_sameKeyNext;  // next field reading the same key, or 0xFFFF
     struct Slot {
@@ -289,6 +307,8 @@ private:
     std::vector<Slot> m_slots;  // open addressing over the lower-cased read keys
     std::uint32_t m_mask = 0;
     std::size_t m_distinctKeys = 0;
+    int m_writeWhole = -1;  // the field whose value is the record's JSON form, or -1
+    bool m_hasWrapper = false;  // some key is written under a wrapper object
     bool m_emptyWithoutJson = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
@@ -334,7 +354,9 @@ struct HandlerFor<Keel::Error::ErrorCode> {
     static const Handler* get() { return &kErrorCodeHandler; }
 };
 
-// Scalar element reading and writing, used by lists and maps.
+// Scalar element reading and writing, used by lists and maps. formOf decides the written form of a
+// value (every write option of a scalar lives there); writeScalar builds it as a cJSON item and
+// printScalar prints it.
 void readScalar(std::string& out, const cJSON* item, const Field& f);
 void readScalar(int& out, const cJSON* item, const Field& f);
 void readScalar(unsigned int& out, const cJSON* item, const Field& f);
@@ -351,17 +373,44 @@ cJSON* writeScalar(std::uint64_t v, const Field& f);
 cJSON* writeScalar(float v, const Field& f);
 cJSON* writeScalar(double v, const Field& f);
 cJSON* writeScalar(bool v, const Field& f);
+void formOf(const std::string& v, const Field& f, ScalarForm& out);
+void formOf(int v, const Field& f, ScalarForm& out);
+void formOf(unsigned int v, const Field& f, ScalarForm& out);
+void formOf(std::int64_t v, const Field& f, ScalarForm& out);
+void formOf(std::uint64_t v, const Field& f, ScalarForm& out);
+void formOf(float v, const Field& f, ScalarForm& out);
+void formOf(double v, const Field& f, ScalarForm& out);
+void formOf(bool v, const Field& f, ScalarForm& out);
+// The cJSON item of a written form; null for ScalarForm::kNothing.
+cJSON* makeItem(const ScalarForm& form);
+template <class T>
+void printScalar(const T& v, const Field& f, JsonText& out) {
+    ScalarForm form;
+    formOf(v, f, form);
+    out.value(form);
+}
 // First child of `object` whose key matches `key` ignoring ASCII case.
 const cJSON* findMember(const cJSON* object, const char* key);
+
+// The key table of a nested record type, when it has one.
+template <class M, class = void>
+struct NestedSchemaOf {
+    static constexpr const Schema& (*get)() = nullptr;
+};
+template <class M>
+struct NestedSchemaOf<M, std::void_t<decltype(&M::schema)>> {
+    static constexpr const Schema& (*get)() = &M::schema;
+};
 
 // Nested records.
 template <class M>
 struct HandlerFor<M, std::enable_if_t<std::is_base_of<IJSONStruct, M>::value>> {
     static void read(void* m, const cJSON* item, const Field&) { static_cast<M*>(m)->fromJson(item); }
     static cJSON* write(const void* m, const Field&) { return static_cast<const M*>(m)->toJson(); }
+    static void print(const void* m, const Field&, JsonText& out) { static_cast<const M*>(m)->printJson(out); }
     static bool empty(const void*) { return false; }
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, nullptr};
+        static const Handler h{&read, &write, &empty, nullptr, &print, NestedSchemaOf<M>::get, nullptr};
         return &h;
     }
 };
@@ -375,7 +424,7 @@ struct HandlerFor<std::vector<E>, std::enable_if_t<std::is_base_of<IJSONStruct, 
         for (const cJSON* c = item->child; c != nullptr; c = c->next) ++count;
         list.reserve(list.size() + count);
         for (const cJSON* c = item->child; c != nullptr; c = c->next) {
-            list.emplace_back();
+            list.resize(list.size() + 1);  // (emplace_back would export its instance: it returns our type)
             list.back().fromJson(c);
         }
     }
@@ -389,10 +438,20 @@ struct HandlerFor<std::vector<E>, std::enable_if_t<std::is_base_of<IJSONStruct, 
         }
         return array;
     }
+    static void print(const void* m, const Field&, JsonText& out) {
+        out.beginArray();
+        for (const E& e : *static_cast<const std::vector<E>*>(m)) e.printJson(out);
+        out.endArray();
+    }
+    static void* append(void* m) {
+        auto& list = *static_cast<std::vector<E>*>(m);
+        list.resize(list.size() + 1);
+        return &list.back();
+    }
     static bool empty(const void* m) { return static_cast<const std::vector<E>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::vector<E>*>(m)->clear(); }
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, &clear};
+        static const Handler h{&read, &write, &empty, &clear, &print, NestedSchemaOf<E>::get, &append};
         return &h;
     }
 };
@@ -423,10 +482,22 @@ struct HandlerFor<std::map<K, V>> {
         }
         return array;
     }
+    static void print(const void* m, const Field& f, JsonText& out) {
+        out.beginArray();
+        for (const auto& entry : *static_cast<const std::map<K, V>*>(m)) {
+            out.beginObject();
+            out.key(f.entryKey);
+            printScalar(entry.first, f, out);
+            out.key(f.entryValue);
+            printScalar(entry.second, f, out);
+            out.endObject();
+        }
+        out.endArray();
+    }
     static bool empty(const void* m) { return static_cast<const std::map<K, V>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::map<K, V>*>(m)->clear(); }
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, &clear};
+        static const Handler h{&read, &write, &empty, &clear, &print, nullptr, nullptr};
         return &h;
     }
 };
@@ -466,8 +537,8 @@ struct KeyedMapHandler {
     }
     static bool empty(const void* m) { return static_cast<const std::map<std::string, V>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::map<std::string, V>*>(m)->clear(); }
-    static const Handler* get() {
-        static const Handler h{&read, &write, &empty, &clear};
+    static const Handler* get() {  // printed from its tree: the record's key filter decides per name
+        static const Handler h{&read, &write, &empty, &clear, nullptr, nullptr, nullptr};
         return &h;
     }
 };
@@ -485,13 +556,14 @@ struct CustomHandler {
     }
     static bool empty(const void*) { return false; }
     static void reset(void* m) { *static_cast<M*>(m) = M{}; }
+    // Printed from the tree that the record's write function returns.
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, nullptr};
+        static const Handler h{&read, &write, &empty, nullptr, nullptr, nullptr, nullptr};
         return &h;
     }
     // The same kind, reset to its default by every read with an object before its key is looked up.
     static const Handler* getEmptied() {
-        static const Handler h{&read, &write, &empty, &reset};
+        static const Handler h{&read, &write, &empty, &reset, nullptr, nullptr, nullptr};
         return &h;
     }
 };
@@ -587,13 +659,17 @@ struct Def {
 
 // ---- source-side record macros (the header side is in Record.h) ----
 #define PROTOCOL_SCHEMA_COMMON_(R, KEYS, ROOTFN)                                                           \
+    namespace {                                                                                            \
     struct R##_SchemaDef : ::protocol::schema::Def<R> {                                                    \
         static ::protocol::schema::Schema make();                                                          \
     };                                                                                                     \
+    }                                                                                                      \
     static const ::protocol::schema::Registrar R##_registrar_{::protocol::schema::RecordType{              \
         #R, &R::schema, &::protocol::schema::RecordOps<R>::create, &::protocol::schema::RecordOps<R>::destroy, \
         &::protocol::schema::RecordOps<R>::read, &::protocol::schema::RecordOps<R>::write,                 \
-        &::protocol::schema::RecordOps<R>::ROOTFN}};                                                        \
+        &::protocol::schema::RecordOps<R>::ROOTFN, &::protocol::schema::printJsonOf<R>,                    \
+        &::protocol::schema::RecordOps<R>::filter,                                                         \
+        [](void* r) -> std::unordered_set<std::string>* { return &static_cast<R*>(r)->KEYS; }}};          \
     const ::protocol::schema::Schema& R::schema() {                                                        \
         static const ::protocol::schema::Schema s = R##_SchemaDef::make();                                 \
         return s;                                                                                          \
@@ -602,6 +678,10 @@ struct Def {
     cJSON* R::toJson() const {                                                                             \
         return schema().write(this, static_cast<const ::protocol::SerializationIgnoreItemFeatures&>(*this), \
                               KEYS);                                                                       \
+    }                                                                                                      \
+    void R::printJson(::protocol::schema::JsonText& out) const {                                           \
+        schema().print(this, static_cast<const ::protocol::SerializationIgnoreItemFeatures&>(*this), KEYS, \
+                       out);                                                                               \
     }
 
 // In the record's source file, followed by the body that returns the keys.

@@ -1,6 +1,8 @@
 #include "Protocol/JSONStruct/Validators.h"
 
+#include <memory>
 #include <regex>
+#include <unordered_map>
 
 #include "Keel/StringUtil.h"
 
@@ -20,16 +22,36 @@ bool checkFieldExists(std::string& error, const IJSONStruct& record, const std::
     return false;
 }
 
+namespace {
+// Each pattern is compiled once per thread; a pattern that does not compile is kept as null, so that it
+// is not compiled again either. The patterns are the records' own, a few dozen: past a bound (patterns
+// a caller makes up) the table starts afresh.
+const std::regex* compiledPattern(const std::string& pattern) {
+    thread_local std::unordered_map<std::string, std::unique_ptr<const std::regex>> compiled;
+    auto found = compiled.find(pattern);
+    if (found != compiled.end()) return found->second.get();
+    if (compiled.size() >= 256) compiled.clear();
+    std::unique_ptr<const std::regex> expression;
+    try {
+        expression = std::make_unique<const std::regex>(pattern, std::regex::ECMAScript);
+    } catch (const std::regex_error&) {
+        expression.reset();
+    }
+    return compiled.emplace(pattern, std::move(expression)).first->second.get();
+}
+}  // namespace
+
 bool checkFormat(std::string& error, const std::string& fieldName, const std::string& value, const std::string& pattern) {
     if (!checkNotEmpty(error, fieldName, value)) return false;
     error.clear();
     bool matched = false;
-    try {
-        const std::regex expression(pattern, std::regex::ECMAScript);
-        matched = std::regex_match(Keel::UTF8ToLocal(value), expression);
-    } catch (const std::regex_error&) {
-        matched = false;  // a pattern that does not compile matches nothing
-    }
+    if (const std::regex* expression = compiledPattern(pattern)) {
+        try {
+            matched = std::regex_match(Keel::UTF8ToLocal(value), *expression);
+        } catch (const std::regex_error&) {
+            matched = false;  // a match too complex for the engine (error_complexity, error_stack)
+        }
+    }  // a pattern that does not compile matches nothing
     if (matched) return true;
     error = Keel::StringUtil::FormatString("%s not match format!", fieldName.c_str());
     return false;

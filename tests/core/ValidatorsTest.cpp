@@ -1,6 +1,8 @@
 // The field validators: messages, the order of their checks, lengths and patterns judged on the
 // local-code-page form, and what the error text holds after a pass.
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "Protocol/JSONStruct/Schema.h"
 #include "Protocol/JSONStruct/Validators.h"
@@ -92,6 +94,28 @@ TEST(Validators, TextChecksAndTheirMessages) {
         EXPECT_EQ(c.check(error), c.passes) << c.what;
         EXPECT_EQ(error, c.message) << c.what;
     }
+}
+
+TEST(Validators, PatternsKeptCompiledGiveTheSameAnswersOnEveryThread) {
+    // Patterns are compiled once per thread and kept: later checks, other patterns in between, a pattern
+    // that does not compile and other threads all see the answer of a fresh compilation.
+    auto run = [] {
+        bool same = true;
+        for (int i = 0; i < 50; ++i) {
+            std::string e;
+            same = same && protocol::checkFormat(e, "n", "abc", "^a.c$") && e.empty();
+            same = same && !protocol::checkFormat(e, "n", "abd", "^a.c$|x") && e == "n not match format!";
+            same = same && !protocol::checkFormat(e, "n", "abc", "(a") && e == "n not match format!";
+            same = same && protocol::checkFormat(e, "n", "abd", "^a.d$");
+        }
+        return same;
+    };
+    bool results[3] = {};
+    std::vector<std::thread> threads;
+    for (bool& r : results) threads.emplace_back([&r, &run] { r = run(); });
+    for (auto& t : threads) t.join();
+    for (bool r : results) EXPECT_TRUE(r);
+    EXPECT_TRUE(run());
 }
 
 TEST(Validators, InvalidCharactersAndUntouchedErrorOnPass) {

@@ -72,6 +72,26 @@ TEST(KeelText, Utf8ToLocalCodePage) {
     EXPECT_EQ(Keel::UTF8ToLocal(repeat("\xE4\xB8\xAD", 16)).size(), 32u);
 }
 
+TEST(KeelText, Utf8ToLocalKeepsNoStateBetweenCallsOrThreads) {
+    // The converter is kept per thread: a truncated or invalid text leaves nothing behind for the next
+    // call, and threads converting at once do not disturb each other.
+    auto convertAll = [] {
+        bool same = true;
+        for (int i = 0; i < 200; ++i) {
+            same = same && Keel::UTF8ToLocal("a\xE4\xB8") == "a\xE4\xB8";
+            same = same && Keel::UTF8ToLocal("\xFF\xE4\xB8\xAD") == "\xFF\xD6\xD0";
+            same = same && Keel::UTF8ToLocal("x\xE6\x96\x87y") == "x\xCE\xC4y";
+        }
+        return same;
+    };
+    std::vector<std::thread> threads;
+    bool results[4] = {};
+    for (bool& r : results) threads.emplace_back([&r, &convertAll] { r = convertAll(); });
+    for (auto& t : threads) t.join();
+    for (bool r : results) EXPECT_TRUE(r);
+    EXPECT_TRUE(convertAll());
+}
+
 TEST(KeelText, FormatString) {
     const std::string longText(5000, 'x');
     EXPECT_EQ(Keel::StringUtil::FormatString("%s-%d", "ab", 42), "ab-42");

@@ -69,10 +69,41 @@ std::string StringEraseInvalidChar(const std::string& text) {
 
 }  // namespace StringUtil
 
+namespace {
+// The thread's UTF-8 to code-page converter, opened on first use and closed when the thread ends.
+class LocalConverter {
+public:
+    LocalConverter() : m_cd(iconv_open("CP936", "UTF-8")) {}
+    ~LocalConverter() {
+        if (valid()) iconv_close(m_cd);
+    }
+    LocalConverter(const LocalConverter&) = delete;
+    LocalConverter& operator=(const LocalConverter&) = delete;
+    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    // Back to the initial shift state, as a freshly opened converter.
+    iconv_t reset() {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        return m_cd;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+bool isAscii(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) return false;
+    }
+    return true;
+}
+}  // namespace
+
 std::string UTF8ToLocal(const std::string& text) {
-    if (text.empty()) return text;
-    iconv_t cd = iconv_open("CP936", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+    // The code page holds ASCII as it is.
+    if (text.empty() || isAscii(text)) return text;
+    thread_local LocalConverter converter;
+    if (!converter.valid()) return text;
+    iconv_t cd = converter.reset();
     std::string result;
     result.reserve(text.size());
     std::vector<char> out(text.size() * 2 + 16);
@@ -106,7 +137,6 @@ std::string UTF8ToLocal(const std::string& text) {
         result.append(in, inLeft);
         break;
     }
-    iconv_close(cd);
     return result;
 }
 
