@@ -87,6 +87,11 @@ ServiceRequest& ServiceRequest::transportFlag(int flag) {
     return *this;
 }
 
+ServiceRequest& ServiceRequest::requestFlag(int flag) {
+    m_params.flag = flag;
+    return *this;
+}
+
 bool ServiceRequest::send() {
     RspInfos rsp;
     return exchange(rsp);

@@ -44,6 +44,8 @@ public:
     ServiceRequest& query(const std::string& name, const std::string& value);
     // The int handed to the transport with the request (1 unless a request says otherwise).
     ServiceRequest& transportFlag(int flag);
+    // The request descriptor's own flag (RequestParams::flag), 1 unless a request says otherwise.
+    ServiceRequest& requestFlag(int flag);
 
     // A command: the transport's result; the reply is not read.
     bool send();
