@@ -128,6 +128,10 @@ public:
         return true;
     }
 
+    // The transport's result; whatever body the exchange left stays in `rsp` (for replies read by
+    // rules of their own).
+    bool exchange(RspInfos& rsp) { return post(rsp); }
+
     const std::string& path() const { return m_path; }
     const std::string& body() const { return m_body; }
 

@@ -40,4 +40,18 @@ PROTOCOL_INBOUND_SCHEMA(AuthGroupCfg, "GroupCfg") {
 
 PROTOCOL_INBOUND_SCHEMA(EmployeeNo, "EmployeeNo") { return {key("employeeNo", &Self::employeeNo)}; }
 
+PROTOCOL_INBOUND_SCHEMA(InterfaceResult, "InterfaceResult") {
+    return {
+        key("SingleInterface", &Self::SingleInterface),
+        key("SingleResult", &Self::SingleResult),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(ReturnRst, "ReturnRst") {
+    return {
+        key("OperateCommand", &Self::OperateCommand),
+        key("InterfaceResultList", &Self::InterfaceResultList),
+    };
+}
+
 }  // namespace protocol

@@ -54,4 +54,18 @@ struct EmployeeNo : IInboundData {
     PROTOCOL_INBOUND_RECORD(EmployeeNo)
 };
 
+// The result of one interface of a device set operation.
+struct InterfaceResult : IInboundData {
+    std::string SingleInterface;
+    std::string SingleResult;
+    PROTOCOL_INBOUND_RECORD(InterfaceResult)
+};
+
+// The result of a device set operation: its command number and one result per interface.
+struct ReturnRst : IInboundData {
+    int OperateCommand = 0;
+    std::vector<InterfaceResult> InterfaceResultList;
+    PROTOCOL_INBOUND_RECORD(ReturnRst)
+};
+
 }  // namespace protocol

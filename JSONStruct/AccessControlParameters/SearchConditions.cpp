@@ -1,0 +1,62 @@
+#include "JSONStruct/AccessControlParameters/SearchConditions.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+PROTOCOL_INBOUND_SCHEMA(EmployeeNoInfo, "EmployeeNo") { return {key("employeeNo", &Self::employeeNo)}; }
+PROTOCOL_INBOUND_SCHEMA(CardNoInfo, "CardNo") { return {key("cardNo", &Self::cardNo)}; }
+
+PROTOCOL_INBOUND_SCHEMA(UserInfoSearchCond, "UserInfoSearchCond") {
+    return {
+        key("searchID", &Self::searchID),
+        key("searchResultPosition", &Self::searchResultPosition),
+        key("maxResults", &Self::maxResults),
+        key("EmployeeNoList", &Self::EmployeeNoList),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(CardInfoSearchCond, "CardInfoSearchCond") {
+    return {
+        key("searchID", &Self::searchID),
+        key("searchResultPosition", &Self::searchResultPosition),
+        key("maxResults", &Self::maxResults),
+        key("EmployeeNoList", &Self::EmployeeNoList),
+        key("CardNoList", &Self::CardNoList),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(SearchFaceByPer, "SearchFaceByPer") {
+    return {
+        key("searchResultPosition", &Self::searchResultPosition),
+        key("maxResults", &Self::maxResults),
+        key("faceLibType", &Self::faceLibType),
+        key("FDID", &Self::FDID),
+        key("FPID", &Self::FPID),
+        key("EnabledGDPR", &Self::EnabledGDPR).notRecorded(),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(AcsEventTotalNumCond, "AcsEventTotalNumCond") {
+    return Schema{
+        key("major", &Self::major),
+        key("minor", &Self::minor),
+        key("startTime", &Self::startTime),
+        key("endTime", &Self::endTime),
+        key("cardNo", &Self::cardNo),
+        key("name", &Self::name_),
+        key("picEnable", &Self::picEnable),
+        key("beginSerialNo", &Self::beginSerialNo),
+        key("endSerialNo", &Self::endSerialNo),
+        key("employeeNoString", &Self::employeeNoString),
+    }
+        .recordNone();
+}
+
+PROTOCOL_REPLY_SCHEMA(AcsEventTotalNum) { return Schema{key("totalNum", &Self::totalNum)}.recordNone(); }
+
+PROTOCOL_REPLY_SCHEMA(AcsEventTotalNumData) {
+    return Schema{key("AcsEventTotalNum", &Self::acsEventTotalNum)}.recordNone();
+}
+
+}  // namespace protocol
