@@ -96,7 +96,12 @@ TEST_F(DeviceTasks, EachTaskSendsItsCommandAndCondition) {
                            })},
             {"progress record", [&] { return CInformationReleaseDeviceComm::getProgressByCallback("pub", "t1", progress, finished); },
              kPath, 2, batchBody(0, "", "raw", "t1"),
-             sbtest::reads(polled, [&] { EXPECT_EQ(progress.batchProgressValue.mainProgress, 40); })},
+             sbtest::reads(polled,
+                           [&] {
+                               // The answer's progress comes whole, with the keys it was read from.
+                               EXPECT_EQ(progress.batchProgressValue.mainProgress, 40);
+                               EXPECT_EQ(progress.batchProgressValue.presentKeys.count("state"), 1u);
+                           })},
             {"cancel", [&] { return CInformationReleaseDeviceComm::disconnectInstance("pub", "t1"); }, kPath, 2,
              batchBody(0, "", "raw", "t1", true), sbtest::reads(started)},
         },

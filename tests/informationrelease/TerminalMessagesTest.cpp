@@ -46,6 +46,15 @@ TEST(TerminalMessages, ReadAndWriteByTheirTables) {
                 EXPECT_EQ(r.matrialResourceList[0].presentKeys.count("guid"), 1u);
                 EXPECT_TRUE(r.matrialResourceList[1].presentKeys.empty());
             }),
+        readWrite<protocol::MatrialResourceRespone>(
+            "an object's members are elements", R"({"matrialResourceList":{"a":{"guid":"x"}}})", "", {}, nullptr,
+            [](const auto& r) {
+                ASSERT_EQ(r.matrialResourceList.size(), 1u);
+                EXPECT_EQ(r.matrialResourceList[0].guid, "x");
+            }),
+        readWrite<protocol::MatrialResourceRespone>("a text has no elements", R"({"matrialResourceList":"x"})",
+                                                    R"({"matrialResourceList":[]})", {},
+                                                    [](auto& r) { r.matrialResourceList.resize(2); }),
         readWrite<protocol::BatchCancelPublish>("texts, a number empty", R"({"deviceGuidList":["a","b",7]})",
                                                 R"({"deviceGuidList":["a","b",""]})", {}),
         readWrite<protocol::Shcedule>("spelled as on the wire", R"({"schedule":1,"isDefaultSchedual":true})",
@@ -115,6 +124,10 @@ TEST(CachePublishMessages, ReadAndWriteByTheirTables) {
                                                   EXPECT_TRUE(d.deviceGuidList.empty());
                                                   EXPECT_TRUE(d.releaseContentList.empty());
                                               }),
+        readWrite<protocol::CachePublishData>(
+            "an object's members are entries; a nested key counts whatever its value",
+            R"({"deviceGuidList":{"k":"a"},"material":5})", "", {"material"}, nullptr,
+            [](const auto& d) { EXPECT_EQ(d.deviceGuidList, (std::vector<std::string>{"a"})); }),
         writes<protocol::CachePublishData>("filter mode 1 with one key",
                                            [](auto& d) {
                                                d.mode = 1;
