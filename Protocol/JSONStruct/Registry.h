@@ -3,7 +3,11 @@
 // to make one, read it and write it without knowing its type. Tests and fuzzers walk this list, so that a
 // record added later is checked the day it is written.
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
+
+#include "Protocol/JSONStruct/IJSONStruct.h"
 
 struct cJSON;
 
@@ -20,6 +24,8 @@ struct RecordType {
     void (*read)(void*, const cJSON*) = nullptr;   // fromJson
     cJSON* (*write)(const void*) = nullptr;        // toJson: a new tree owned by the caller
     const char* (*root)(const void*) = nullptr;    // the root key, or null for records without one
+    // The request check (IInboundData::validate); null for records without one.
+    bool (*validate)(const void*, std::string& error) = nullptr;
 };
 
 // All registered record types, in the order their libraries were loaded.
@@ -36,6 +42,8 @@ public:
     void read(const cJSON* object) { m_type->read(m_record, object); }
     cJSON* write() const { return m_type->write(m_record); }
     const char* root() const { return m_type->root(m_record); }
+    // True for records without a request check.
+    bool validate(std::string& error) const { return m_type->validate == nullptr || m_type->validate(m_record, error); }
     void* get() { return m_record; }
 
 private:
@@ -56,6 +64,13 @@ struct RecordOps {
     static cJSON* write(const void* r) { return static_cast<const R*>(r)->toJson(); }
     static const char* noRoot(const void*) { return nullptr; }
     static const char* root(const void* r) { return static_cast<const R*>(r)->name(); }
+    static constexpr bool (*validate())(const void*, std::string&) {
+        if constexpr (std::is_base_of<IInboundData, R>::value) {
+            return [](const void* r, std::string& error) { return static_cast<const R*>(r)->validate(error); };
+        } else {
+            return nullptr;
+        }
+    }
 };
 
 }  // namespace schema

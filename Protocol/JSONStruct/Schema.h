@@ -505,7 +505,7 @@ struct Def {
     static const ::protocol::schema::Registrar R##_registrar_{::protocol::schema::RecordType{              \
         #R, &R::schema, &::protocol::schema::RecordOps<R>::create, &::protocol::schema::RecordOps<R>::destroy, \
         &::protocol::schema::RecordOps<R>::read, &::protocol::schema::RecordOps<R>::write,                 \
-        &::protocol::schema::RecordOps<R>::ROOTFN}};                                                        \
+        &::protocol::schema::RecordOps<R>::ROOTFN, ::protocol::schema::RecordOps<R>::validate()}};           \
     const ::protocol::schema::Schema& R::schema() {                                                        \
         static const ::protocol::schema::Schema s = R##_SchemaDef::make();                                 \
         return s;                                                                                          \
