@@ -18,6 +18,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NEARBY_LINES = 25           # a record named this close to a JSON text is paired with it
 MAX_RECORDS_PER_TEXT = 3
 
+# Values at the edges of the readers: beyond every number range, at the 32- and 64-bit limits, texts that
+# look like numbers or bools, escapes.
+EDGE_VALUES = ["1e999", "-1e999", "1e-999", "-0", "2147483648", "-2147483649", "4294967296", "9223372036854775808",
+               "18446744073709551616", "0.5", '"true"', '"1"', '" 12"', "true", "false", "null", '"\\u0000"',
+               '"\\ud800"', "[]", "{}"]
 RAW = re.compile(r'R"([a-z]*)\((.*?)\)\1"', re.S)
 PLAIN = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 SCHEMA = re.compile(r'PROTOCOL_(?:REPLY|INBOUND|DUAL)_SCHEMA\(\s*(\w+)\s*(?:,\s*"([^"]*)")?')
@@ -127,6 +132,8 @@ def main():
             f.write(dict_entry(json.dumps(k)) + "\n")
         for name in sorted(roots):
             f.write(dict_entry(name + "\n") + "\n")
+        for value in EDGE_VALUES:
+            f.write(dict_entry(value) + "\n")
     print("seeds: " + ", ".join("%s %d" % (t, len(i)) for t, i in seeds.items()) + "; dictionary: %d keys" % len(keys))
 
 

@@ -36,7 +36,7 @@ for exe in "${targets[@]}"; do
 done
 
 failed=0
-printf '%-18s %12s %10s %8s %8s %8s\n' target executions exec/s cov ft corpus
+printf '%-18s %12s %10s %8s %8s %8s %8s\n' target executions exec/s cov ft corpus rss-MB
 for i in "${!targets[@]}"; do
   name="$(basename "${targets[$i]}")"
   status=0
@@ -45,10 +45,11 @@ for i in "${!targets[@]}"; do
   done_line="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)"
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   speed="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
+  rss="$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -1)"
   cov="$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$done_line")"
   ft="$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$done_line")"
   corp="$(sed -n 's/.* corp: \([0-9]*\)\/.*/\1/p' <<<"$done_line")"
-  printf '%-18s %12s %10s %8s %8s %8s\n' "$name" "${runs:--}" "${speed:--}" "${cov:--}" "${ft:--}" "${corp:--}"
+  printf '%-18s %12s %10s %8s %8s %8s %8s\n' "$name" "${runs:--}" "${speed:--}" "${cov:--}" "${ft:--}" "${corp:--}" "${rss:--}"
   if [ "$status" -ne 0 ]; then
     failed=1
     echo "---- $name stopped with status $status; its log ends:" >&2

@@ -1,5 +1,6 @@
 #include "Protocol/JSONStruct/Schema.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -177,7 +178,15 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+// Infinities (a text such as 1e999) saturate, so that the member is written back as a number, not null.
+void readScalar(double& out, const cJSON* item, const Field&) {
+    const double d = doubleValueOf(item);
+    if (std::isnan(d)) {
+        out = 0.0;
+    } else {
+        out = std::max(-std::numeric_limits<double>::max(), std::min(d, std::numeric_limits<double>::max()));
+    }
+}
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {
     switch (f.boolRead) {
