@@ -149,6 +149,7 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
         case IntRead::Value: out = intValueOf(item); break;
         case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
         case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+        case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
 
@@ -197,6 +198,15 @@ void readScalar(bool& out, const cJSON* item, const Field& f) {
             if (cJSON_IsString(item) && item->valuestring != nullptr && std::strcmp(item->valuestring, "true") == 0) out = true;
             break;
         case BoolRead::Present: out = true; break;
+        case BoolRead::TextTrueElseIntOne: {
+            const char* text = cJSON_IsString(item) && item->valuestring != nullptr ? item->valuestring : "";
+            if (*text == '\0') {
+                out = intValueOf(item) == 1;
+            } else if (std::strcmp(text, "true") == 0) {
+                out = true;
+            }
+            break;
+        }
     }
 }
 
@@ -207,6 +217,7 @@ cJSON* writeScalar(const std::string& v, const Field& f) {
 template <class N>
 static cJSON* writeNumber(N v, const Field& f) {
     if (f.numWrite == NumWrite::Text) return cJSON_CreateString(std::to_string(v).c_str());
+    if (f.numWrite == NumWrite::JsonBool) return cJSON_CreateBool(v != 0);
     return cJSON_CreateNumber(static_cast<double>(v));
 }
 
@@ -361,8 +372,20 @@ Schema& Schema::recordNone() {
     return *this;
 }
 
+Schema& Schema::emptyListsWithoutJson() {
+    m_emptyWithoutJson = true;
+    return *this;
+}
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
-    if (object == nullptr) return;
+    if (object == nullptr) {
+        if (!m_emptyWithoutJson) return;
+        for (std::uint16_t i : m_readOrder) {
+            const Field& f = m_fields[i];
+            if (f.handler->clear != nullptr && !(f.flags & (kAppend | kInline))) f.handler->clear(f.access(record, f));
+        }
+        return;
+    }
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
@@ -409,6 +432,7 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
     if (object == nullptr) return nullptr;
     for (const Field& f : m_fields) {
         if (f.flags & kReadOnly) continue;
+        if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
         if (f.flags & kInline) {
             cJSON* inner = f.handler->write(member, f);
@@ -429,6 +453,9 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         // The value is built before the filter is asked, so that a converted text passes its
         // converter (and a nested record its own converted texts) also when the key is left out.
         cJSON* item = f.handler->write(member, f);
+        if (item != nullptr && f.elementName != nullptr && filter.isIgnored(f.elementName)) {
+            while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item, item->child));
+        }
         if (filter.isIgnored(f.key)) {
             cJSON_Delete(item);
             continue;

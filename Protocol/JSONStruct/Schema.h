@@ -39,6 +39,8 @@ enum class BoolRead : std::uint8_t {
     JsonTrue,  // only JSON true
     TextTrue,  // the text "true" sets it; any other value leaves it unchanged
     Present,   // the key merely present sets it; its value is not looked at
+    TextTrueElseIntOne,  // a text value: "true" sets it, any other text leaves it unchanged;
+                         // a value without text (bool, number, null): the common rule
 };
 
 // How a bool member is written.
@@ -49,10 +51,15 @@ enum class IntRead : std::uint8_t {
     Value,    // the integer value (numbers truncated toward zero and saturated; true is 1)
     Text,     // the string value read as a decimal number the way a text stream does
     ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
+    ExactOne, // 1 only when the integer value is exactly 1 (true included), else 0
 };
 
 // How a number member is written.
-enum class NumWrite : std::uint8_t { Number, Text };
+enum class NumWrite : std::uint8_t {
+    Number,
+    Text,
+    JsonBool,  // integer kinds: JSON true when non-zero, false when zero (read as the number it is)
+};
 
 enum FieldFlag : std::uint32_t {
     kReadOnly = 1u << 0,     // read, never written
@@ -91,12 +98,15 @@ struct Field {
     NumWrite numWrite = NumWrite::Number;
     const char* entryKey = nullptr;    // maps: key of an entry's key
     const char* entryValue = nullptr;  // maps: key of an entry's value
+    const char* elementName = nullptr;  // lists: name the key filter is asked about for the elements
     const Handler* handler = nullptr;
     void* (*access)(void* record, const Field& field) = nullptr;
     void (*customRead)() = nullptr;  // custom kinds: typed functions stored type-erased
     void (*customWrite)() = nullptr;
     void (*keyRead)() = nullptr;  // hook run on the record after this key was found and read
     void (*keyReadCall)(void (*)(), void* record) = nullptr;
+    void (*writeCond)() = nullptr;  // condition on the record under which the key is written
+    bool (*writeCondCall)(void (*)(), const void* record) = nullptr;
     alignas(8) unsigned char memberPointer[16] = {};
 
     // Options. Each returns the field, so that they chain.
@@ -147,12 +157,28 @@ struct Field {
         return *this;
     }
     Field& writeWhole() { return set(kWriteWhole); }
+    // A list whose elements the record's key filter decides under the name `name`: when the filter
+    // leaves that name out, the list is written as an empty array.
+    Field& elementsFilteredAs(const char* name) {
+        elementName = name;
+        return *this;
+    }
     // Runs `hook` on the record each time a read finds this key, right after the member was read
     // (a member that follows from this one, or a conversion that depends on members read before).
     template <class R>
     Field& whenRead(void (*hook)(R&)) {
         keyRead = reinterpret_cast<void (*)()>(hook);
         keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
+
+    // The key is written only when `condition(record)` holds (a value that depends on another member).
+    template <class R>
+    Field& writtenWhen(bool (*condition)(const R&)) {
+        writeCond = reinterpret_cast<void (*)()>(condition);
+        writeCondCall = [](void (*c)(), const void* record) {
+            return reinterpret_cast<bool (*)(const R&)>(c)(*static_cast<const R*>(record));
+        };
         return *this;
     }
 
@@ -173,6 +199,8 @@ public:
     Schema& readOrder(std::initializer_list<const char*> keys);
     // No key of this record is added to presentKeys.
     Schema& recordNone();
+    // A read without JSON still empties the lists (and emptied customs) that a read with an object would.
+    Schema& emptyListsWithoutJson();
     // Runs after every read with a non-null object.
     template <class R>
     Schema& afterRead(void (*hook)(R&)) {
@@ -202,6 +230,7 @@ private:
     std::vector<Slot> m_slots;  // open addressing over the lower-cased read keys
     std::uint32_t m_mask = 0;
     std::size_t m_distinctKeys = 0;
+    bool m_emptyWithoutJson = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
 };
