@@ -16,7 +16,8 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NEARBY_LINES = 25           # a record named this close to a JSON text is paired with it
-MAX_RECORDS_PER_TEXT = 3
+MAX_RECORDS_PER_TEXT = 2
+MAX_RECORD_SEEDS = 6000     # a short run still gets past its seeds
 
 # Values at the edges of the readers: beyond every number range, at the 32- and 64-bit limits, texts that
 # look like numbers or bools, escapes.
@@ -101,13 +102,15 @@ def main():
         for line, body in json_texts(values):
             near = sorted({n for l, n in mentions if abs(l - line) <= NEARBY_LINES},
                           key=lambda n: min(abs(l - line) for l, m in mentions if m == n))
-            for name in near[:MAX_RECORDS_PER_TEXT] or [""]:
+            near = near[:MAX_RECORDS_PER_TEXT] or [""]
+            for name in near:
                 forms = [body, '{"code":"0-0","msg":"","data":%s}' % body]
                 root = roots.get(name)
                 wrapped = '{%s:%s}' % (json.dumps(root), body) if root else body
                 if root:
                     forms.append(wrapped)
-                forms.append(json.dumps({"code": "0-0", "data": {"dagPassThroughRsp": {"outBuffer": wrapped}}}))
+                if name == near[0]:
+                    forms.append(json.dumps({"code": "0-0", "data": {"dagPassThroughRsp": {"outBuffer": wrapped}}}))
                 for form in forms:
                     seeds["RecordFuzz"].add(name + "\n" + form)
         for _, value in values:
@@ -119,6 +122,18 @@ def main():
                 seeds["ContentRangeFuzz"].add(value)
             if value and "/" not in value and "{" not in value:
                 seeds["PathSegmentFuzz"].add(value)
+
+    # Every record named in a test keeps at least one seed; the rest are taken in a fixed order.
+    record_seeds = sorted(seeds["RecordFuzz"], key=lambda t: hashlib.sha1(t.encode("utf-8")).hexdigest())
+    kept, named = [], set()
+    for item in record_seeds:
+        name = item.split("\n", 1)[0]
+        if name not in named:
+            named.add(name)
+            kept.append(item)
+    kept_set = set(kept)
+    rest = [i for i in record_seeds if i not in kept_set]
+    seeds["RecordFuzz"] = set(kept + rest[:max(0, MAX_RECORD_SEEDS - len(kept))])
 
     for target, items in seeds.items():
         folder = os.path.join(out, target)
