@@ -4,7 +4,8 @@
 // answer inside a device command reply. After each read the record is written, the written form read
 // into a fresh record and written again: both writes must be the same text. Where a record's keys read
 // otherwise than they write (another read key, a reader of its own, bools or numbers read and written in
-// different forms, a key left out when empty over a default that is not, nested records), the first
+// different forms, a key left out when empty over a default that is not, written on a condition or
+// under a wrapper, nested records), the first
 // write may differ; the second must then be a fixed point: read and written once more, it stays the
 // same. The request check runs on every record read.
 #include <cjson/cJSON.h>
@@ -68,7 +69,7 @@ bool scalarKind(const protocol::schema::Handler* handler) {
 // A key written in the form its reader takes back.
 bool symmetric(const Field& f) {
     using namespace protocol::schema;
-    if (!scalarKind(f.handler) || f.keyRead != nullptr || f.writeCond != nullptr) return false;
+    if (!scalarKind(f.handler) || f.keyRead != nullptr || f.writeCond != nullptr || f.wrapper != nullptr) return false;
     if (f.flags & (kWhole | kInline | kKeyed | kWriteWhole | kFromInt)) return false;
     if (f.readKey == nullptr || f.key == nullptr || strcasecmp(f.readKey, f.key) != 0) return false;
     if ((f.intRead == IntRead::Text) != (f.numWrite == NumWrite::Text)) return false;

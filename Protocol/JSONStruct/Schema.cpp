@@ -179,8 +179,13 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-// Infinities (a text such as 1e999) saturate, so that the member is written back as a number, not null.
-void readScalar(double& out, const cJSON* item, const Field&) {
+// Infinities (a text such as 1e999) saturate and NaN gives 0, so that the member is written back as a
+// number, not null.
+void readScalar(double& out, const cJSON* item, const Field& f) {
+    if (f.flags & kFromInt) {
+        out = static_cast<double>(intValueOf(item));
+        return;
+    }
     const double d = doubleValueOf(item);
     if (std::isnan(d)) {
         out = 0.0;
@@ -322,6 +327,7 @@ void Schema::buildIndex() {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
         if (!isRead[i] || f.readKey == nullptr || (f.flags & (kWhole | kInline))) continue;
+        if (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) continue;  // looked up inside its wrapper
         const std::size_t n = std::strlen(f.readKey);
         const std::uint32_t h = hashFold(f.readKey, n);
         for (std::uint32_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
@@ -413,10 +419,23 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
             f.handler->read(member, object, f);
             continue;
         }
-        if (f.handler->clear != nullptr && !(f.flags & kAppend)) f.handler->clear(member);
-        const cJSON* item = (f.flags & kWhole) ? object : matches[i];
+        const bool clears = f.handler->clear != nullptr && !(f.flags & kAppend);
+        const cJSON* item = nullptr;
+        if (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) {
+            const cJSON* wrapped = findMember(object, f.wrapper);
+            if (wrapped == nullptr) {
+                if (clears && (f.wrapperRules & Field::kWrapperEmptiedAlways)) f.handler->clear(member);
+                continue;
+            }
+            if (f.wrapperRules & Field::kWrapperRecorded) presentKeys.insert(f.wrapper);
+            item = findMember(wrapped, f.readKey);
+        } else {
+            item = (f.flags & kWhole) ? object : matches[i];
+        }
+        if (clears) f.handler->clear(member);
         if (item == nullptr) continue;
         if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+        if ((f.flags & kArrayOnly) && !cJSON_IsArray(item)) continue;
         f.handler->read(member, item, f);
         if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
     }
@@ -434,6 +453,19 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         if (f.flags & kReadOnly) continue;
         if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
+        cJSON* target = object;
+        if (f.wrapper != nullptr) {
+            if (filter.isIgnored(f.wrapper)) continue;
+            target = nullptr;
+            for (cJSON* c = object->child; c != nullptr; c = c->next) {
+                if (c->string != nullptr && std::strcmp(c->string, f.wrapper) == 0 && cJSON_IsObject(c)) target = c;
+            }
+            if (target == nullptr) {
+                target = cJSON_CreateObject();
+                if (target == nullptr) continue;
+                cJSON_AddItemToObjectCS(object, f.wrapper, target);
+            }
+        }
         if (f.flags & kInline) {
             cJSON* inner = f.handler->write(member, f);
             if (inner == nullptr) continue;
@@ -460,7 +492,7 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
             cJSON_Delete(item);
             continue;
         }
-        if (item != nullptr) cJSON_AddItemToObjectCS(object, f.key, item);
+        if (item != nullptr) cJSON_AddItemToObjectCS(target, f.key, item);
     }
     return object;
 }
