@@ -5,9 +5,8 @@
 // into a fresh record and written again: both writes must be the same text. Where a record's keys read
 // otherwise than they write (another read key, a reader of its own, bools or numbers read and written in
 // different forms, a key left out when empty over a default that is not, written on a condition or
-// under a wrapper, nested records), the first
-// write may differ; the second must then be a fixed point: read and written once more, it stays the
-// same. The request check runs on every record read.
+// under a wrapper, nested records), the first write may differ; the second must then be a fixed point:
+// read and written once more, it stays the same. The request check runs on every record read.
 #include <cjson/cJSON.h>
 
 #include <strings.h>
