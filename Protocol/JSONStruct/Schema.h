@@ -44,13 +44,20 @@ enum class BoolRead : std::uint8_t {
 };
 
 // How a bool member is written.
-enum class BoolWrite : std::uint8_t { Json, Number, Text };
+enum class BoolWrite : std::uint8_t {
+    Json,
+    Number,
+    Text,
+    TextTrueOrFalse,  // true as the text "true", false as the JSON literal false
+};
 
 // How an integer member reads its key.
 enum class IntRead : std::uint8_t {
     Value,    // the integer value (numbers truncated toward zero and saturated; true is 1)
     Text,     // the string value read as a decimal number the way a text stream does
     ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
+    TextElseValue,  // a non-empty text as a decimal number (leading blanks, sign, digits; saturating),
+                    // any other value (or an empty text) by its integer value
     ExactOne, // 1 only when the integer value is exactly 1 (true included), else 0
 };
 
@@ -110,6 +117,8 @@ struct Field {
     void (*keyReadCall)(void (*)(), void* record) = nullptr;
     void (*writeCond)() = nullptr;  // condition on the record under which the key is written
     bool (*writeCondCall)(void (*)(), const void* record) = nullptr;
+    const char* altKey = nullptr;  // looked up when the key itself is absent; recorded as the key
+    bool ownTextFallback = false;  // a text still empty after the lookup takes the object's own text
     alignas(8) unsigned char memberPointer[16] = {};
 
     // Options. Each returns the field, so that they chain.
@@ -205,6 +214,20 @@ struct Field {
     Field& whenRead(void (*hook)(R&)) {
         keyRead = reinterpret_cast<void (*)()>(hook);
         keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
+
+    // When no member matches the key, the first member matching `k` is read instead; the key found is
+    // recorded under the field's own key (a value leaf sent as {"@min": 1} reads like {"min": 1}).
+    Field& orKey(const char* k) {
+        altKey = k;
+        return *this;
+    }
+    // A text member that is still empty after its key (and altKey) were looked up takes the record's
+    // own value when that is a bare text (empty otherwise), and its key is recorded: a value leaf sent
+    // as "true" reads as {"opt": "true"}.
+    Field& orOwnText() {
+        ownTextFallback = true;
         return *this;
     }
 
