@@ -71,12 +71,14 @@ bool symmetric(const Field& f) {
     if (!scalarKind(f.handler) || f.keyRead != nullptr || f.writeCond != nullptr || f.wrapper != nullptr) return false;
     if (f.flags & (kWhole | kInline | kKeyed | kWriteWhole | kFromInt)) return false;
     if (f.readKey == nullptr || f.key == nullptr || strcasecmp(f.readKey, f.key) != 0) return false;
-    if ((f.intRead == IntRead::Text) != (f.numWrite == NumWrite::Text)) return false;
+    if (f.intRead != IntRead::TextElseValue && (f.intRead == IntRead::Text) != (f.numWrite == NumWrite::Text)) {
+        return false;
+    }
     if (f.numWrite == NumWrite::JsonBool && f.intRead != IntRead::ZeroOne && f.intRead != IntRead::ExactOne) return false;
     if (f.handler == &kBoolHandler || f.handler == &kBoolHandlerList) {
         switch (f.boolRead) {
             case BoolRead::IntOne:
-            case BoolRead::NonZero:
+            case BoolRead::NonZero: return f.boolWrite == BoolWrite::Json || f.boolWrite == BoolWrite::Number;
             case BoolRead::TextTrueElseIntOne: return f.boolWrite != BoolWrite::Text;
             case BoolRead::JsonTrue: return f.boolWrite == BoolWrite::Json;
             case BoolRead::TextTrue: return f.boolWrite == BoolWrite::Text;
