@@ -114,13 +114,17 @@ int sliceProgressStep(std::int64_t fileLength) {
 }
 
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
-                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed) {
+                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,
+                      ClosingSlice closingSlice) {
     MultipartFileUpload upload(Keel::UTF8ToLocal(utf8Path), contentType);
     const std::int64_t length = upload.fileLength();
     if (upload.nextSlice() == nullptr) return false;
+    // The slicer reuses its buffer, so the closing post's bytes are a copy of their own.
+    const std::string firstSlice =
+        closingSlice == ClosingSlice::FirstSlice ? std::string(upload.data, upload.length) : std::string();
     MultipartFormPart closing = upload;
-    closing.data = nullptr;
-    closing.length = 0;
+    closing.data = firstSlice.data();
+    closing.length = static_cast<unsigned int>(firstSlice.size());
 
     RequestParams params(url, 1);
     params.headers["Content-Type"] = multipartContentType();

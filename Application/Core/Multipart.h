@@ -51,12 +51,17 @@ bool parseContentRange(unsigned int& first, unsigned int& last, unsigned int& to
 // length, whole part, at most 100; 0 for an empty file.
 int sliceProgressStep(std::int64_t fileLength);
 
+// What the closing post of a sliced upload carries after its number -1: no data, or the bytes of the
+// first slice (kept by the upload for it).
+enum class ClosingSlice { Empty, FirstSlice };
+
 // The upload road of the sliced imports: the file (UTF-8 path) posted to `url` with method code 1 in
 // slices numbered 1, 2, ..., then a closing post numbered -1; every post carries "query" =
 // "uploadGuid=" + uploadGuid. The progress counter grows by the slice step per accepted slice and
 // never by more than 100 in all. False without sending for an empty or unreadable file; otherwise the
 // result of the last post made. `failed` holds the reply of a failed post.
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
-                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed);
+                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,
+                      ClosingSlice closingSlice = ClosingSlice::Empty);
 
 }  // namespace svcbridge
