@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build}"
 shift || true
-PACKAGES="build-essential cmake ninja-build pkg-config libcjson-dev rapidjson-dev libboost-thread-dev liblog4cxx-dev uuid-dev googletest libgtest-dev libgmock-dev libbenchmark-dev"
+# clang and its runtimes build the fuzz targets; libtsan2 is the thread checker of the TSan build.
+PACKAGES="build-essential cmake ninja-build pkg-config libcjson-dev rapidjson-dev libboost-thread-dev liblog4cxx-dev uuid-dev googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev libtsan2 python3"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

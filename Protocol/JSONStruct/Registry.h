@@ -4,8 +4,11 @@
 // record added later is checked the day it is written.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
+
+#include "Protocol/JSONStruct/IJSONStruct.h"
 
 struct cJSON;
 
@@ -27,6 +30,8 @@ struct RecordType {
     void (*print)(const void*, JsonText&) = nullptr;  // printJson: toJson's value printed as text
     SerializationIgnoreItemFeatures* (*filter)(void*) = nullptr;          // the record's key filter
     std::unordered_set<std::string>* (*keys)(void*) = nullptr;            // the presentKeys its table uses
+    // The request check (IInboundData::validate); null for records without one.
+    bool (*validate)(const void*, std::string& error) = nullptr;
 };
 
 // All registered record types, in the order their libraries were loaded.
@@ -43,6 +48,8 @@ public:
     void read(const cJSON* object) { m_type->read(m_record, object); }
     cJSON* write() const { return m_type->write(m_record); }
     const char* root() const { return m_type->root(m_record); }
+    // True for records without a request check.
+    bool validate(std::string& error) const { return m_type->validate == nullptr || m_type->validate(m_record, error); }
     void* get() { return m_record; }
 
 private:
@@ -64,6 +71,13 @@ struct RecordOps {
     static const char* noRoot(const void*) { return nullptr; }
     static const char* root(const void* r) { return static_cast<const R*>(r)->name(); }
     static SerializationIgnoreItemFeatures* filter(void* r) { return static_cast<R*>(r); }
+    static constexpr bool (*validate())(const void*, std::string&) {
+        if constexpr (std::is_base_of<IInboundData, R>::value) {
+            return [](const void* r, std::string& error) { return static_cast<const R*>(r)->validate(error); };
+        } else {
+            return nullptr;
+        }
+    }
 };
 
 }  // namespace schema

@@ -1,5 +1,6 @@
 #include "Protocol/JSONStruct/Schema.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -190,8 +191,19 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
+// Infinities (a text such as 1e999) saturate and NaN gives 0, so that the member is written back as a
+// number, not null.
 void readScalar(double& out, const cJSON* item, const Field& f) {
-    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleValueOf(item);
+    if (f.flags & kFromInt) {
+        out = static_cast<double>(intValueOf(item));
+        return;
+    }
+    const double d = doubleValueOf(item);
+    if (std::isnan(d)) {
+        out = 0.0;
+    } else {
+        out = std::max(-std::numeric_limits<double>::max(), std::min(d, std::numeric_limits<double>::max()));
+    }
 }
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {

@@ -669,7 +669,8 @@ struct Def {
         &::protocol::schema::RecordOps<R>::read, &::protocol::schema::RecordOps<R>::write,                 \
         &::protocol::schema::RecordOps<R>::ROOTFN, &::protocol::schema::printJsonOf<R>,                    \
         &::protocol::schema::RecordOps<R>::filter,                                                         \
-        [](void* r) -> std::unordered_set<std::string>* { return &static_cast<R*>(r)->KEYS; }}};          \
+        [](void* r) -> std::unordered_set<std::string>* { return &static_cast<R*>(r)->KEYS; },            \
+        ::protocol::schema::RecordOps<R>::validate()}};                                                    \
     const ::protocol::schema::Schema& R::schema() {                                                        \
         static const ::protocol::schema::Schema s = R##_SchemaDef::make();                                 \
         return s;                                                                                          \
