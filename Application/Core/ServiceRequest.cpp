@@ -38,6 +38,9 @@ std::string printBody(cJSON* written, const char* rootKey, bool wrap) {
 }  // namespace detail
 
 std::string encodePathSegment(const std::string& id) {
+    // "." and ".." are unreserved, yet a normalised path takes them as steps: encoded, they stay an id.
+    if (id == ".") return "%2E";
+    if (id == "..") return "%2E%2E";
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(id.size());

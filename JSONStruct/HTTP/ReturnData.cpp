@@ -30,7 +30,7 @@ Keel::Error::ErrorCode Str2ErrorCode(const std::string& text) {
         result.first = StringToInt(pieces[0]);
         result.second = StringToInt(pieces[1]);
     } else {
-        SB_LOG_ERROR("Invalid return code. code: [%s].", text.c_str());
+        SB_LOG_ERROR("Invalid return code. code: [%s].", svcbridge::loggedText(text).c_str());
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // Start-up, the body and reply templates, the envelope, the request road and the encryption requests.
 #include <cjson/cJSON.h>
 
+#include "Application/Core/PassThrough.h"
 #include "Application/Core/ServiceRequest.h"
 #include "Application/Framework/EncryptionComm.h"
 #include "JSONStruct/HTTP/PassThrough.h"
@@ -277,6 +278,16 @@ TEST(PathSegment, PercentEncodesAllButUnreserved) {
     EXPECT_EQ(svcbridge::encodePathSegment("../a b/?#%"), "..%2Fa%20b%2F%3F%23%25");
     EXPECT_EQ(svcbridge::encodePathSegment("\xC3\xA9"), "%C3%A9");
     EXPECT_EQ(svcbridge::encodePathSegment(""), "");
+}
+
+TEST(PathSegment, DotSegmentsStayAnId) {
+    // A path normaliser takes a bare "." or ".." as a step; any other id with dots is left alone.
+    const std::pair<const char*, const char*> cases[] = {
+        {".", "%2E"}, {"..", "%2E%2E"}, {"...", "..."}, {".a", ".a"}, {"a..", "a.."}, {". ", ".%20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(svcbridge::encodePathSegment(c.first), c.second) << c.first;
+    EXPECT_EQ(svcbridge::devicePassThroughPath("..", "/dagPassThrough", svcbridge::PathForm::Public),
+              "/vireo/v1/deviceManagement/devices/%2E%2E/dagPassThrough");
 }
 
 // ---- encryption ----
