@@ -239,12 +239,12 @@ struct Scalar {
     }
     static cJSON* writeList(const void* m, const Field& f) {
         const auto& list = *static_cast<const std::vector<T>*>(m);
-        cJSON* array = cJSON_CreateArray();
+        JsonTree array(cJSON_CreateArray());
         if (array == nullptr) return nullptr;
         for (const T& v : list) {
-            if (cJSON* item = writeScalar(v, f)) cJSON_AddItemToArray(array, item);
+            if (cJSON* item = writeScalar(v, f)) cJSON_AddItemToArray(array.get(), item);
         }
-        return array;
+        return array.release();
     }
     static bool emptyList(const void* m) { return static_cast<const std::vector<T>*>(m)->empty(); }
     static void clearList(void* m) { static_cast<std::vector<T>*>(m)->clear(); }
@@ -396,37 +396,34 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
     for (const Field& f : m_fields) {
         if (f.flags & kWriteWhole) return f.handler->write(f.access(const_cast<void*>(record), f), f);
     }
-    cJSON* object = cJSON_CreateObject();
+    // Host converters may throw while the members are written: the guards free the partial trees.
+    JsonTree object(cJSON_CreateObject());
     if (object == nullptr) return nullptr;
     for (const Field& f : m_fields) {
         if (f.flags & kReadOnly) continue;
         const void* member = f.access(const_cast<void*>(record), f);
         if (f.flags & kInline) {
-            cJSON* inner = f.handler->write(member, f);
+            const JsonTree inner(f.handler->write(member, f));
             if (inner == nullptr) continue;
             while (cJSON* child = inner->child) {
-                cJSON_DetachItemViaPointer(inner, child);
+                cJSON_DetachItemViaPointer(inner.get(), child);
                 if ((f.flags & kKeyed) && filter.isIgnored(child->string)) {
                     cJSON_Delete(child);
                     continue;
                 }
-                cJSON_AddItemToArray(object, child);  // keeps the child's key
+                cJSON_AddItemToArray(object.get(), child);  // keeps the child's key
             }
-            cJSON_Delete(inner);
             continue;
         }
         if ((f.flags & kOnlyIfRead) && presentKeys.count(f.recordKey) == 0) continue;
         if ((f.flags & kSkipEmpty) && f.handler->empty(member)) continue;
         // The value is built before the filter is asked, so that a converted text passes its
         // converter (and a nested record its own converted texts) also when the key is left out.
-        cJSON* item = f.handler->write(member, f);
-        if (filter.isIgnored(f.key)) {
-            cJSON_Delete(item);
-            continue;
-        }
-        if (item != nullptr) cJSON_AddItemToObjectCS(object, f.key, item);
+        JsonTree item(f.handler->write(member, f));
+        if (filter.isIgnored(f.key)) continue;
+        if (item != nullptr) cJSON_AddItemToObjectCS(object.get(), f.key, item.release());
     }
-    return object;
+    return object.release();
 }
 
 }  // namespace schema

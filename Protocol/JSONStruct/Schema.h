@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Keel/Error.h"
+#include "Protocol/JSONStruct/JsonTree.h"
 #include "Protocol/JSONStruct/Record.h"
 #include "Protocol/JSONStruct/Registry.h"
 
@@ -293,13 +294,13 @@ struct HandlerFor<std::vector<E>, std::enable_if_t<std::is_base_of<IJSONStruct, 
     }
     static cJSON* write(const void* m, const Field&) {
         const auto& list = *static_cast<const std::vector<E>*>(m);
-        cJSON* array = cJSON_CreateArray();
+        JsonTree array(cJSON_CreateArray());
         if (array == nullptr) return nullptr;
         for (const E& e : list) {
             cJSON* item = e.toJson();
-            if (item != nullptr) cJSON_AddItemToArray(array, item);
+            if (item != nullptr) cJSON_AddItemToArray(array.get(), item);
         }
-        return array;
+        return array.release();
     }
     static bool empty(const void* m) { return static_cast<const std::vector<E>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::vector<E>*>(m)->clear(); }
@@ -324,16 +325,16 @@ struct HandlerFor<std::map<K, V>> {
     }
     static cJSON* write(const void* m, const Field& f) {
         const auto& map = *static_cast<const std::map<K, V>*>(m);
-        cJSON* array = cJSON_CreateArray();
+        JsonTree array(cJSON_CreateArray());
         if (array == nullptr) return nullptr;
         for (const auto& entry : map) {
             cJSON* object = cJSON_CreateObject();
             if (object == nullptr) continue;
+            cJSON_AddItemToArray(array.get(), object);  // owned by the array before a converter runs
             if (cJSON* ki = writeScalar(entry.first, f)) cJSON_AddItemToObjectCS(object, f.entryKey, ki);
             if (cJSON* vi = writeScalar(entry.second, f)) cJSON_AddItemToObjectCS(object, f.entryValue, vi);
-            cJSON_AddItemToArray(array, object);
         }
-        return array;
+        return array.release();
     }
     static bool empty(const void* m) { return static_cast<const std::map<K, V>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::map<K, V>*>(m)->clear(); }
@@ -368,13 +369,15 @@ struct KeyedMapHandler {
     }
     static cJSON* write(const void* m, const Field& f) {
         const auto& map = *static_cast<const std::map<std::string, V>*>(m);
-        cJSON* object = cJSON_CreateObject();
+        JsonTree object(cJSON_CreateObject());
         if (object == nullptr) return nullptr;
         for (const auto& entry : map) {
             if (entry.first.empty() || ((f.flags & kSkipEmpty) && emptyValue(entry.second))) continue;
-            if (cJSON* item = writeScalar(entry.second, f)) cJSON_AddItemToObject(object, entry.first.c_str(), item);
+            if (cJSON* item = writeScalar(entry.second, f)) {
+                cJSON_AddItemToObject(object.get(), entry.first.c_str(), item);
+            }
         }
-        return object;
+        return object.release();
     }
     static bool empty(const void* m) { return static_cast<const std::map<std::string, V>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::map<std::string, V>*>(m)->clear(); }
