@@ -335,16 +335,77 @@ int Schema::find(const char* name) const {
 
 Schema& Schema::readOrder(std::initializer_list<const char*> keys) {
     m_readOrder.clear();
+    m_readOrderProblems.clear();
+    std::vector<bool> named(m_fields.size(), false);
     for (const char* k : keys) {
+        bool found = false;
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             if (std::strcmp(m_fields[i].key, k) == 0 && !(m_fields[i].flags & kWriteOnly)) {
-                m_readOrder.push_back(static_cast<std::uint16_t>(i));
+                if (named[i]) {
+                    m_readOrderProblems.push_back(std::string("readOrder names \"") + k + "\" twice");
+                } else {
+                    named[i] = true;
+                    m_readOrder.push_back(static_cast<std::uint16_t>(i));
+                }
+                found = true;
                 break;
             }
         }
+        if (!found) m_readOrderProblems.push_back(std::string("readOrder names \"") + k + "\", which no read key has");
     }
     buildIndex();
     return *this;
+}
+
+bool noEmptyState(const void*) { return false; }
+
+std::vector<std::string> Schema::problems() const {
+    std::vector<std::string> out = m_readOrderProblems;
+    const auto label = [](const Field& f) {
+        return (f.key != nullptr && *f.key != '\0') ? "key \"" + std::string(f.key) + "\"" : std::string("inline member");
+    };
+    std::vector<bool> isRead(m_fields.size(), false);
+    for (std::uint16_t i : m_readOrder) isRead[i] = true;
+    std::unordered_set<std::string> recorded;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
+        if (isRead[i] && !(f.flags & (kNotRecorded | kInline | kWhole)) && f.recordKey != nullptr) {
+            recorded.insert(f.recordKey);
+        }
+    }
+    static const char* const kOptionNames[] = {"readAs", "recordAs", "bools(BoolRead)", "bools(BoolWrite)", "ints", "numbers"};
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
+        const bool written = !(f.flags & kReadOnly);
+        const bool keyed = !(f.flags & kInline) && f.key != nullptr && *f.key != '\0';
+        for (std::size_t bit = 0; bit < sizeof kOptionNames / sizeof *kOptionNames; ++bit) {
+            if (f.optionConflicts & (1u << bit)) {
+                out.push_back(label(f) + ": " + kOptionNames[bit] + " given twice with different values");
+            }
+        }
+        if ((f.flags & kReadOnly) && (f.flags & kWriteOnly)) out.push_back(label(f) + ": neither read nor written");
+        if ((f.flags & (kSkipEmpty | kOnlyIfRead)) && !written) {
+            out.push_back(label(f) + ": a write condition on a key that is never written");
+        }
+        if ((f.flags & kSkipEmpty) && f.handler->empty == &noEmptyState) {
+            out.push_back(label(f) + ": skipEmpty/onlyTrue/nonZero cannot apply to a nested record or a custom kind");
+        }
+        if ((f.flags & kOnlyIfRead) && written && (!keyed || recorded.count(f.recordKey) == 0)) {
+            out.push_back(label(f) + ": onlyIfRead, but no read records \"" + (f.recordKey ? f.recordKey : "") + "\"");
+        }
+        for (std::size_t j = 0; j < i && keyed && !f.keyShared; ++j) {
+            const Field& g = m_fields[j];
+            if (g.keyShared || (g.flags & kInline)) continue;
+            if (written && !(g.flags & kReadOnly) && g.key != nullptr && std::strcmp(f.key, g.key) == 0) {
+                out.push_back(label(f) + ": written twice (sharedKey() if that is meant)");
+            }
+            if (isRead[i] && isRead[j] && !((f.flags | g.flags) & kWhole) && f.readKey != nullptr &&
+                g.readKey != nullptr && equalsIgnoreCase(f.readKey, g.readKey)) {
+                out.push_back(label(f) + ": \"" + f.readKey + "\" read twice (sharedKey() if that is meant)");
+            }
+        }
+    }
+    return out;
 }
 
 Schema& Schema::recordNone() {

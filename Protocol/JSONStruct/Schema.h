@@ -73,6 +73,20 @@ enum FieldFlag : std::uint32_t {
 
 struct Field;
 
+// Option groups of a key, for the table's self-check (Schema::problems).
+enum FieldOption : std::uint16_t {
+    kOptReadKey = 1u << 0,
+    kOptRecordKey = 1u << 1,
+    kOptBoolRead = 1u << 2,
+    kOptBoolWrite = 1u << 3,
+    kOptIntRead = 1u << 4,
+    kOptNumWrite = 1u << 5,
+};
+
+// The `empty` operation of kinds that have no empty state (nested records, custom kinds): always false,
+// so that a write condition on them never leaves the key out. The self-check reports such conditions.
+bool noEmptyState(const void* member);
+
 // Operations of one member type.
 struct Handler {
     void (*read)(void* member, const cJSON* item, const Field& field);
@@ -99,15 +113,27 @@ struct Field {
     void (*keyRead)() = nullptr;  // hook run on the record after this key was found and read
     void (*keyReadCall)(void (*)(), void* record) = nullptr;
     alignas(8) unsigned char memberPointer[16] = {};
+    bool keyShared = false;               // the key stands in the table twice on purpose
+    std::uint16_t optionsGiven = 0;       // FieldOption groups given
+    std::uint16_t optionConflicts = 0;    // FieldOption groups given twice with different values
 
-    // Options. Each returns the field, so that they chain.
+    // Options. Each returns the field, so that they chain; their order does not matter. Giving one
+    // option twice with different values is a mistake that the table's self-check reports.
     Field& readAs(const char* k) {
+        given(kOptReadKey, !sameText(readKey, k));
         readKey = k;
-        recordKey = k;
+        if (!(optionsGiven & kOptRecordKey)) recordKey = k;  // recorded as read unless recordAs says otherwise
         return *this;
     }
     Field& recordAs(const char* k) {
+        given(kOptRecordKey, !sameText(recordKey, k));
         recordKey = k;
+        return *this;
+    }
+    // This key stands in the table more than once on purpose (one item read into two members, or one
+    // key written by either of two members); the self-check reports every other repeated key.
+    Field& sharedKey() {
+        keyShared = true;
         return *this;
     }
     Field& notRecorded() { return set(kNotRecorded); }
@@ -122,31 +148,27 @@ struct Field {
     Field& fromDouble() { return set(kFromDouble); }
     Field& fromInt() { return set(kFromInt); }
     Field& bools(BoolRead r) {
+        given(kOptBoolRead, boolRead != r);
         boolRead = r;
         return *this;
     }
     Field& bools(BoolWrite w) {
+        given(kOptBoolWrite, boolWrite != w);
         boolWrite = w;
         return *this;
     }
-    Field& bools(BoolRead r, BoolWrite w) {
-        boolRead = r;
-        boolWrite = w;
-        return *this;
-    }
+    Field& bools(BoolRead r, BoolWrite w) { return bools(r).bools(w); }
     Field& ints(IntRead r) {
+        given(kOptIntRead, intRead != r);
         intRead = r;
         return *this;
     }
     Field& numbers(NumWrite w) {
+        given(kOptNumWrite, numWrite != w);
         numWrite = w;
         return *this;
     }
-    Field& asText() {  // integer read from and written as decimal text
-        intRead = IntRead::Text;
-        numWrite = NumWrite::Text;
-        return *this;
-    }
+    Field& asText() { return ints(IntRead::Text).numbers(NumWrite::Text); }  // integer read from and written as decimal text
     Field& writeWhole() { return set(kWriteWhole); }
     // Runs `hook` on the record each time a read finds this key, right after the member was read
     // (a member that follows from this one, or a conversion that depends on members read before).
@@ -161,6 +183,13 @@ private:
     Field& set(std::uint32_t f) {
         flags |= f;
         return *this;
+    }
+    void given(std::uint16_t option, bool differs) {
+        if ((optionsGiven & option) && differs) optionConflicts |= option;
+        optionsGiven |= option;
+    }
+    static bool sameText(const char* a, const char* b) {
+        return a == b || (a != nullptr && b != nullptr && std::strcmp(a, b) == 0);
     }
 };
 
@@ -184,6 +213,12 @@ public:
 
     const std::vector<Field>& fields() const { return m_fields; }
 
+    // The table's mistakes, one text each: readOrder names that match no read key, a key read or written
+    // twice without shared(), a write condition that cannot apply to its key's kind or to a key never
+    // written or recorded, an option given twice with different values. Empty for a sound table. The
+    // library never stops on them; the registry's test checks every table.
+    std::vector<std::string> problems() const;
+
     void read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const;
     cJSON* write(const void* record, const SerializationIgnoreItemFeatures& filter,
                  const std::unordered_set<std::string>& presentKeys) const;
@@ -205,6 +240,7 @@ private:
     std::size_t m_distinctKeys = 0;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
+    std::vector<std::string> m_readOrderProblems;
 };
 
 // ---- helpers shared by the handlers ----
@@ -272,9 +308,8 @@ template <class M>
 struct HandlerFor<M, std::enable_if_t<std::is_base_of<IJSONStruct, M>::value>> {
     static void read(void* m, const cJSON* item, const Field&) { static_cast<M*>(m)->fromJson(item); }
     static cJSON* write(const void* m, const Field&) { return static_cast<const M*>(m)->toJson(); }
-    static bool empty(const void*) { return false; }
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, nullptr};
+        static const Handler h{&read, &write, &noEmptyState, nullptr};
         return &h;
     }
 };
@@ -398,15 +433,14 @@ struct CustomHandler {
     static cJSON* write(const void* m, const Field& f) {
         return reinterpret_cast<WriteFn>(f.customWrite)(*static_cast<const M*>(m));
     }
-    static bool empty(const void*) { return false; }
     static void reset(void* m) { *static_cast<M*>(m) = M{}; }
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, nullptr};
+        static const Handler h{&read, &write, &noEmptyState, nullptr};
         return &h;
     }
     // The same kind, reset to its default by every read with an object before its key is looked up.
     static const Handler* getEmptied() {
-        static const Handler h{&read, &write, &empty, &reset};
+        static const Handler h{&read, &write, &noEmptyState, &reset};
         return &h;
     }
 };
