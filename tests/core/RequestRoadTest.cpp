@@ -290,6 +290,31 @@ TEST(PathSegment, DotSegmentsStayAnId) {
               "/vireo/v1/deviceManagement/devices/%2E%2E/dagPassThrough");
 }
 
+TEST(Context, EveryInitialisationInstallsAFreshDefaultEncryption) {
+    svcbridge::ServiceBridgeUnInit();
+    const std::string cipherReply = sbtest::envelope(R"({"ciphertextList":[{"ciphertext":"c"}]})");
+    for (int round = 0; round < 2; ++round) {
+        auto state = std::make_shared<sbtest::TransportState>();
+        sbtest::ScriptedReply answer;
+        answer.rsp.body = cipherReply;
+        state->replies.push_back(answer);
+        svcbridge::ServiceBridgeInitParams params;
+        params.transport = new sbtest::RecordingTransport(state);
+        ASSERT_TRUE(svcbridge::ServiceBridgeInit(params)) << round;
+
+        std::vector<std::string> out;
+        EXPECT_TRUE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
+        EXPECT_EQ(out, std::vector<std::string>{"c"}) << round;
+        ASSERT_EQ(state->requests.size(), 1u) << round;
+        EXPECT_EQ(state->requests[0].params.url, "/vireo/v1/internal/framework/encryption");
+
+        EXPECT_TRUE(svcbridge::ServiceBridgeUnInit()) << round;
+        EXPECT_EQ(state->destroyed, 1) << round;
+        EXPECT_FALSE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
+        EXPECT_EQ(state->requests.size(), 1u) << round;  // nothing sent once released
+    }
+}
+
 // ---- encryption ----
 
 class Encryption : public sbtest::TransportTest {};
