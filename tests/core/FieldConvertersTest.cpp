@@ -40,7 +40,7 @@ PROTOCOL_INBOUND_SCHEMA(Holder, "holder") {
 
 }  // namespace convfilter
 
-TEST(CodecConvertBeforeFilter, IgnoredKeysStillPassTheWriteConverter) {
+TEST(FieldConverters, IgnoredKeysStillPassTheWriteConverter) {
     auto seen = std::make_shared<std::vector<std::string>>();
     protocol::setFieldConverterForWrite(std::make_shared<protocol::FieldConverter>([seen](const std::string& t) {
         seen->push_back(t);
