@@ -13,9 +13,11 @@ std::string devicePassThroughPath(const std::string& deviceId, const char* suffi
     return path;
 }
 
-bool postPassThrough(RspInfos& rsp, const std::string& path, int method, const std::string& body, int timeout, int flag) {
+bool postPassThrough(RspInfos& rsp, const std::string& path, int method, const std::string& body, int timeout, int flag,
+                     int paramsFlag) {
     RequestParams params(path, method, body);
     params.timeout = timeout;
+    params.flag = paramsFlag;
     return sendThroughTransport(rsp, params, flag);
 }
 

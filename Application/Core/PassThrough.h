@@ -19,7 +19,9 @@ enum class PathForm { Public, Internal };
 std::string devicePassThroughPath(const std::string& deviceId, const char* suffix, PathForm form);
 
 // Posts a ready body under the device's id; false without sending when the library is not ready.
-bool postPassThrough(RspInfos& rsp, const std::string& path, int method, const std::string& body, int timeout, int flag);
+// `flag` is the int handed to the transport, `paramsFlag` the request descriptor's own flag.
+bool postPassThrough(RspInfos& rsp, const std::string& path, int method, const std::string& body, int timeout, int flag,
+                     int paramsFlag = 1);
 
 struct DagKind {
     using Request = protocol::DagPassThroughReq;
@@ -69,16 +71,30 @@ public:
         m_flag = flag;
         return *this;
     }
+    // The request descriptor's own flag (RequestParams::flag), 1 unless a request says otherwise.
+    PassThroughRoad& requestFlag(int flag) {
+        m_paramsFlag = flag;
+        return *this;
+    }
 
     // Sent: the transport's result; the reply is not read.
     bool send() {
         RspInfos rsp;
-        return postPassThrough(rsp, m_path, m_method, m_body, m_timeout, m_flag);
+        return post(rsp);
     }
     // The whole pass-through reply, and optionally the envelope's code.
     bool fetchReply(typename Kind::Reply& out, Keel::Error::ErrorCode* code = nullptr) {
         RspInfos rsp;
-        return postPassThrough(rsp, m_path, m_method, m_body, m_timeout, m_flag) && ParseReturnData(out, rsp.body, code);
+        return post(rsp) && ParseReturnData(out, rsp.body, code);
+    }
+    // The whole pass-through reply, read from whatever body the exchange left, also after a transport
+    // failure (the service may still have answered); true only when the exchange succeeded and the
+    // body parsed.
+    bool fetchReplyEvenOnFailure(typename Kind::Reply& out) {
+        RspInfos rsp;
+        const bool sent = post(rsp);
+        const bool parsed = ParseReturnData(out, rsp.body);
+        return sent && parsed;
     }
     // Acknowledged: the reply must parse; the device's answer is not read.
     bool acknowledge() {
@@ -109,11 +125,16 @@ public:
     const std::string& body() const { return m_body; }
 
 private:
+    bool post(RspInfos& rsp) {
+        return postPassThrough(rsp, m_path, m_method, m_body, m_timeout, m_flag, m_paramsFlag);
+    }
+
     std::string m_path;
     std::string m_body;
     int m_method = 2;
     int m_timeout = 15000;
     int m_flag = 1;
+    int m_paramsFlag = 1;
 };
 
 using DagPassThrough = PassThroughRoad<DagKind>;

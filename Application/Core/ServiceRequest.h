@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Application/Core/RequestTemplates.h"
+#include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "ServiceBridge/Transport.h"
 
 namespace svcbridge {
@@ -69,6 +70,14 @@ public:
         bool sent = exchange(rsp);
         bool parsed = rsp.body.empty() || ParseReturnData(out, rsp.body);
         return sent && parsed;
+    }
+    // A reply without envelope: the record stands under its root key at the reply's top level and is
+    // read into `out` in place (keys absent keep their values); true when the transport succeeded and
+    // the reply parsed and held the root key.
+    template <class T>
+    bool fetchUnderRoot(T& out) {
+        RspInfos rsp;
+        return exchange(rsp) && protocol::TParseJSONStr(out, rsp.body);
     }
     // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
     bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);

@@ -12,6 +12,14 @@ bool CAlarmRegister::registerType(const protocol::AlarmSubscribe& subscribe) {
     return ServiceRequest("/vireo/v1/internal/framework/messages/alarms", kMethodSet).body(subscribe).send();
 }
 
+bool CAlarmRegister::request(const protocol::AlarmRegistered& registration) {
+    return ServiceRequest("/vireo/v1/internal/alarmCenter/register", kMethodSet).body(registration).send();
+}
+
+bool CAlarmRegister::request(const protocol::AlarmRegister& registration) {
+    return ServiceRequest("/vireo/v1/internal/alarm/register", kMethodGet).body(registration).send();
+}
+
 bool CPermissionRegisterComm::request(const protocol::PermissionItemInfos& items) {
     return ServiceRequest("/vireo/v1/internal/framework/permissions/items", kMethodSet).body(items).send();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Message subscription, alarm registration and permission requests of the framework service.
+#include "JSONStruct/Alarm/AlarmRegistration.h"
 #include "JSONStruct/Framework/MessagePermission.h"
 
 namespace svcbridge {
@@ -12,6 +13,10 @@ public:
 class CAlarmRegister {
 public:
     static bool registerType(const protocol::AlarmSubscribe& subscribe);
+    // Registration with the alarm-centre component.
+    static bool request(const protocol::AlarmRegistered& registration);
+    // Registration with the alarm component.
+    static bool request(const protocol::AlarmRegister& registration);
 };
 
 class CPermissionRegisterComm {

@@ -4,12 +4,20 @@
 
 namespace protocol {
 
-PROTOCOL_REPLY_SCHEMA(RecordStatusData) {
+namespace {
+template <class R>
+std::vector<schema::Field> recordStatusKeys() {
+    using D = schema::Def<R>;
     return {
-        key("recordStatus", &Self::recordStatus),
-        key("startTime", &Self::startTime),
-        key("endTime", &Self::endTime),
+        D::key("recordStatus", &R::recordStatus),
+        D::key("startTime", &R::startTime),
+        D::key("endTime", &R::endTime),
     };
 }
+}  // namespace
+
+PROTOCOL_REPLY_SCHEMA(RecordStatusData) { return recordStatusKeys<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(Korva_RecordInfo, "RecordInfo") { return recordStatusKeys<Self>(); }
 
 }  // namespace protocol

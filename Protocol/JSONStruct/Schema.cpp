@@ -188,6 +188,15 @@ void readScalar(bool& out, const cJSON* item, const Field& f) {
             if (cJSON_IsString(item) && item->valuestring != nullptr && std::strcmp(item->valuestring, "true") == 0) out = true;
             break;
         case BoolRead::Present: out = true; break;
+        case BoolRead::TextTrueElseIntOne: {
+            const char* text = cJSON_IsString(item) && item->valuestring != nullptr ? item->valuestring : "";
+            if (*text == '\0') {
+                out = intValueOf(item) == 1;
+            } else if (std::strcmp(text, "true") == 0) {
+                out = true;
+            }
+            break;
+        }
     }
 }
 
@@ -373,7 +382,8 @@ std::vector<std::string> Schema::problems() const {
             recorded.insert(f.recordKey);
         }
     }
-    static const char* const kOptionNames[] = {"readAs", "recordAs", "bools(BoolRead)", "bools(BoolWrite)", "ints", "numbers"};
+    static const char* const kOptionNames[] = {"readAs",  "recordAs", "bools(BoolRead)",    "bools(BoolWrite)", "ints",
+                                               "numbers", "writtenWhen", "elementsFilteredAs", "whenRead"};
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
         const bool written = !(f.flags & kReadOnly);
@@ -384,7 +394,7 @@ std::vector<std::string> Schema::problems() const {
             }
         }
         if ((f.flags & kReadOnly) && (f.flags & kWriteOnly)) out.push_back(label(f) + ": neither read nor written");
-        if ((f.flags & (kSkipEmpty | kOnlyIfRead)) && !written) {
+        if (((f.flags & (kSkipEmpty | kOnlyIfRead)) || f.writeCondCall != nullptr) && !written) {
             out.push_back(label(f) + ": a write condition on a key that is never written");
         }
         if ((f.flags & kSkipEmpty) && f.handler->empty == &noEmptyState) {
@@ -413,8 +423,20 @@ Schema& Schema::recordNone() {
     return *this;
 }
 
+Schema& Schema::emptyListsWithoutJson() {
+    m_emptyWithoutJson = true;
+    return *this;
+}
+
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
-    if (object == nullptr) return;
+    if (object == nullptr) {
+        if (!m_emptyWithoutJson) return;
+        for (std::uint16_t i : m_readOrder) {
+            const Field& f = m_fields[i];
+            if (f.handler->clear != nullptr && !(f.flags & (kAppend | kInline))) f.handler->clear(f.access(record, f));
+        }
+        return;
+    }
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
@@ -462,6 +484,7 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
     if (object == nullptr) return nullptr;
     for (const Field& f : m_fields) {
         if (f.flags & kReadOnly) continue;
+        if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
         if (f.flags & kInline) {
             const JsonTree inner(f.handler->write(member, f));
@@ -481,6 +504,9 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         // The value is built before the filter is asked, so that a converted text passes its
         // converter (and a nested record its own converted texts) also when the key is left out.
         JsonTree item(f.handler->write(member, f));
+        if (item != nullptr && f.elementName != nullptr && filter.isIgnored(f.elementName)) {
+            while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item.get(), item->child));
+        }
         if (filter.isIgnored(f.key)) continue;
         if (item != nullptr) cJSON_AddItemToObjectCS(object.get(), f.key, item.release());
     }

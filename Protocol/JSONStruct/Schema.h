@@ -40,6 +40,8 @@ enum class BoolRead : std::uint8_t {
     JsonTrue,  // only JSON true
     TextTrue,  // the text "true" sets it; any other value leaves it unchanged
     Present,   // the key merely present sets it; its value is not looked at
+    TextTrueElseIntOne,  // a text value: "true" sets it, any other text leaves it unchanged;
+                         // a value without text (bool, number, null): the common rule
 };
 
 // How a bool member is written.
@@ -81,6 +83,9 @@ enum FieldOption : std::uint16_t {
     kOptBoolWrite = 1u << 3,
     kOptIntRead = 1u << 4,
     kOptNumWrite = 1u << 5,
+    kOptWriteCond = 1u << 6,
+    kOptElementName = 1u << 7,
+    kOptWhenRead = 1u << 8,
 };
 
 // The `empty` operation of kinds that have no empty state (nested records, custom kinds): always false,
@@ -106,12 +111,15 @@ struct Field {
     NumWrite numWrite = NumWrite::Number;
     const char* entryKey = nullptr;    // maps: key of an entry's key
     const char* entryValue = nullptr;  // maps: key of an entry's value
+    const char* elementName = nullptr;  // lists: name the key filter is asked about for the elements
     const Handler* handler = nullptr;
     void* (*access)(void* record, const Field& field) = nullptr;
     void (*customRead)() = nullptr;  // custom kinds: typed functions stored type-erased
     void (*customWrite)() = nullptr;
     void (*keyRead)() = nullptr;  // hook run on the record after this key was found and read
     void (*keyReadCall)(void (*)(), void* record) = nullptr;
+    void (*writeCond)() = nullptr;  // condition on the record under which the key is written
+    bool (*writeCondCall)(void (*)(), const void* record) = nullptr;
     alignas(8) unsigned char memberPointer[16] = {};
     bool keyShared = false;               // the key stands in the table twice on purpose
     std::uint16_t optionsGiven = 0;       // FieldOption groups given
@@ -170,12 +178,31 @@ struct Field {
     }
     Field& asText() { return ints(IntRead::Text).numbers(NumWrite::Text); }  // integer read from and written as decimal text
     Field& writeWhole() { return set(kWriteWhole); }
+    // A list whose elements the record's key filter decides under the name `name`: when the filter
+    // leaves that name out, the list is written as an empty array.
+    Field& elementsFilteredAs(const char* name) {
+        given(kOptElementName, !sameText(elementName, name));
+        elementName = name;
+        return *this;
+    }
     // Runs `hook` on the record each time a read finds this key, right after the member was read
     // (a member that follows from this one, or a conversion that depends on members read before).
     template <class R>
     Field& whenRead(void (*hook)(R&)) {
+        given(kOptWhenRead, keyRead != reinterpret_cast<void (*)()>(hook));
         keyRead = reinterpret_cast<void (*)()>(hook);
         keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
+
+    // The key is written only when `condition(record)` holds (a value that depends on another member).
+    template <class R>
+    Field& writtenWhen(bool (*condition)(const R&)) {
+        given(kOptWriteCond, writeCond != reinterpret_cast<void (*)()>(condition));
+        writeCond = reinterpret_cast<void (*)()>(condition);
+        writeCondCall = [](void (*c)(), const void* record) {
+            return reinterpret_cast<bool (*)(const R&)>(c)(*static_cast<const R*>(record));
+        };
         return *this;
     }
 
@@ -203,6 +230,8 @@ public:
     Schema& readOrder(std::initializer_list<const char*> keys);
     // No key of this record is added to presentKeys.
     Schema& recordNone();
+    // A read without JSON still empties the lists (and emptied customs) that a read with an object would.
+    Schema& emptyListsWithoutJson();
     // Runs after every read with a non-null object.
     template <class R>
     Schema& afterRead(void (*hook)(R&)) {
@@ -238,6 +267,7 @@ private:
     std::vector<Slot> m_slots;  // open addressing over the lower-cased read keys
     std::uint32_t m_mask = 0;
     std::size_t m_distinctKeys = 0;
+    bool m_emptyWithoutJson = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
     std::vector<std::string> m_readOrderProblems;

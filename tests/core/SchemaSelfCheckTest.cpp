@@ -47,6 +47,8 @@ using protocol::schema::Schema;
 
 void readInt(int& value, const cJSON* item) { value = item != nullptr ? 1 : 0; }
 cJSON* writeInt(const int& value) { return cJSON_CreateNumber(value); }
+bool hasFlag(const Plain& p) { return p.flag; }
+bool hasText(const Plain& p) { return !p.a.empty(); }
 
 }  // namespace selfcheck
 
@@ -92,6 +94,11 @@ TEST(SchemaSelfCheck, EachMistakeIsReported) {
          "bools(BoolRead) given twice"},
         {"readAs given twice", [] { return Schema{D::key("a", &Plain::a).readAs("x").readAs("y")}; },
          "readAs given twice"},
+        {"writtenWhen on a key never written",
+         [] { return Schema{D::key("a", &Plain::a).readOnly().writtenWhen(&hasFlag)}; },
+         "key \"a\": a write condition on a key that is never written"},
+        {"writtenWhen given twice", [] { return Schema{D::key("a", &Plain::a).writtenWhen(&hasFlag).writtenWhen(&hasText)}; },
+         "writtenWhen given twice"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> problems = c.make().problems();

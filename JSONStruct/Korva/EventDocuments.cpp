@@ -1,0 +1,413 @@
+#include "JSONStruct/Korva/EventDocuments.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+namespace {
+template <class R>
+std::vector<schema::Field> regionKeys() {
+    using D = schema::Def<R>;
+    return {D::key("positionX", &R::positionX), D::key("positionY", &R::positionY)};
+}
+
+template <class R>
+std::vector<schema::Field> healthKeys() {
+    using D = schema::Def<R>;
+    return {D::key("healthCode", &R::healthCode), D::key("NADCode", &R::nadCode),
+            D::key("travelCode", &R::travelCode), D::key("vaccineStatus", &R::vaccineStatus)};
+}
+
+// The head of every event notification.
+template <class R>
+std::vector<schema::Field> notificationKeys() {
+    using D = schema::Def<R>;
+    return {D::key("ipAddress", &R::ipAddress),     D::key("ipv6Address", &R::ipv6Address),
+            D::key("portNo", &R::portNo),           D::key("protocol", &R::protocol),
+            D::key("macAddress", &R::macAddress),   D::key("channelID", &R::channelID),
+            D::key("dateTime", &R::dateTime),       D::key("activePostCount", &R::activePostCount),
+            D::key("eventType", &R::eventType),     D::key("eventState", &R::eventState),
+            D::key("eventDescription", &R::eventDescription), D::key("deviceID", &R::deviceID)};
+}
+
+// The keys of every event search result, its entries last.
+template <class R>
+std::vector<schema::Field> searchResultKeys() {
+    using D = schema::Def<R>;
+    return {D::key("searchID", &R::searchID), D::key("responseStatusStrg", &R::responseStatusStrg),
+            D::key("numOfMatches", &R::numOfMatches), D::key("totalMatches", &R::totalMatches),
+            D::key("InfoList", &R::infoList)};
+}
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(Korva_RegionCoordinates, "RegionCoordinates") {
+    return regionKeys<Self>();
+}
+
+PROTOCOL_INBOUND_SCHEMA(Korva_AcsEventUnit, "Info") {
+    return {
+        key("major", &Self::major),
+        key("minor", &Self::minor),
+        key("time", &Self::time),
+        key("netUser", &Self::netUser),
+        key("remoteHostAddr", &Self::remoteHostAddr),
+        key("cardNo", &Self::cardNo),
+        key("cardType", &Self::cardType),
+        key("name", &Self::name_),
+        key("whiteListNo", &Self::whiteListNo),
+        key("reportChannel", &Self::reportChannel),
+        key("cardReaderKind", &Self::cardReaderKind),
+        key("cardReaderNo", &Self::cardReaderNo),
+        key("doorNo", &Self::doorNo),
+        key("verifyNo", &Self::verifyNo),
+        key("alarmInNo", &Self::alarmInNo),
+        key("alarmOutNo", &Self::alarmOutNo),
+        key("caseSensorNo", &Self::caseSensorNo),
+        key("RS485No", &Self::rs485No),
+        key("multiCardGroupNo", &Self::multiCardGroupNo),
+        key("accessChannel", &Self::accessChannel),
+        key("deviceNo", &Self::deviceNo),
+        key("distractControlNo", &Self::distractControlNo),
+        key("employeeNoString", &Self::employeeNoString),
+        key("localControllerID", &Self::localControllerID),
+        key("InternetAccess", &Self::internetAccess),
+        key("type", &Self::type),
+        key("MACAddr", &Self::macAddr),
+        key("swipeCardType", &Self::swipeCardType),
+        key("serialNo", &Self::serialNo),
+        key("channelControllerID", &Self::channelControllerID),
+        key("channelControllerLampID", &Self::channelControllerLampID),
+        key("channelControllerIRAdaptorID", &Self::channelControllerIRAdaptorID),
+        key("channelControllerIREmitterID", &Self::channelControllerIREmitterID),
+        key("userType", &Self::userType),
+        key("currentVerifyMode", &Self::currentVerifyMode),
+        key("QRCodeInfo", &Self::qrCodeInfo),
+        key("thermometryUnit", &Self::thermometryUnit),
+        key("currTemperature", &Self::currTemperature),
+        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
+        key("RegionCoordinates", &Self::regionCoordinates),
+        key("mask", &Self::mask),
+        key("pictureURL", &Self::pictureURL),
+        key("filename", &Self::filename),
+        key("attendanceStatus", &Self::attendanceStatus),
+        key("label", &Self::label),
+        key("statusValue", &Self::statusValue),
+        key("helmet", &Self::helmet),
+        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+        key("thermalPicUrl", &Self::thermalPicUrl),
+        key("appType", &Self::appType),
+        key("hasRecord", &Self::hasRecord),
+        key("RecordInfo", &Self::recordInfo),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(Korva_AcsEvent, "AcsEvent") {
+    return searchResultKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_RegionCoordinatesRsp) {
+    return regionKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_HealthInfoRsp) {
+    return healthKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_ConcentrationInfo) {
+    return {
+        key("concentrationUnitType", &Self::concentrationUnitType),
+        key("concentrationValue", &Self::concentrationValue),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_AlcoholDetection) {
+    return {
+        key("result", &Self::result),
+        key("concentrationInfo", &Self::concentrationInfo),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_AccessControllerEventRsp) {
+    return {
+        key("deviceName", &Self::deviceName),
+        key("majorEventType", &Self::majorEventType),
+        key("subEventType", &Self::subEventType),
+        key("inductiveEventType", &Self::inductiveEventType),
+        key("netUser", &Self::netUser),
+        key("remoteHostAddr", &Self::remoteHostAddr),
+        key("cardNo", &Self::cardNo),
+        key("cardType", &Self::cardType),
+        key("name", &Self::name_),
+        key("whiteListNo", &Self::whiteListNo),
+        key("reportChannel", &Self::reportChannel),
+        key("cardReaderKind", &Self::cardReaderKind),
+        key("cardReaderNo", &Self::cardReaderNo),
+        key("doorNo", &Self::doorNo),
+        key("verifyNo", &Self::verifyNo),
+        key("alarmInNo", &Self::alarmInNo),
+        key("alarmOutNo", &Self::alarmOutNo),
+        key("caseSensorNo", &Self::caseSensorNo),
+        key("RS485No", &Self::rs485No),
+        key("multiCardGroupNo", &Self::multiCardGroupNo),
+        key("accessChannel", &Self::accessChannel),
+        key("deviceNo", &Self::deviceNo),
+        key("distractControlNo", &Self::distractControlNo),
+        key("employeeNo", &Self::employeeNo),
+        key("employeeNoString", &Self::employeeNoString),
+        key("employeeName", &Self::employeeName),
+        key("localControllerID", &Self::localControllerID),
+        key("InternetAccess", &Self::internetAccess),
+        key("type", &Self::type),
+        key("MACAddr", &Self::macAddr),
+        key("swipeCardType", &Self::swipeCardType),
+        key("serialNo", &Self::serialNo),
+        key("channelControllerID", &Self::channelControllerID),
+        key("channelControllerLampID", &Self::channelControllerLampID),
+        key("channelControllerIRAdaptorID", &Self::channelControllerIRAdaptorID),
+        key("channelControllerIREmitterID", &Self::channelControllerIREmitterID),
+        key("userType", &Self::userType),
+        key("currentVerifyMode", &Self::currentVerifyMode),
+        key("currentEvent", &Self::currentEvent),
+        key("QRCodeInfo", &Self::qrCodeInfo),
+        key("thermometryUnit", &Self::thermometryUnit),
+        key("currTemperature", &Self::currTemperature),
+        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
+        key("RegionCoordinates", &Self::regionCoordinates),
+        key("remoteCheck", &Self::remoteCheck),
+        key("mask", &Self::mask),
+        key("frontSerialNo", &Self::frontSerialNo),
+        key("attendanceStatus", &Self::attendanceStatus),
+        key("statusValue", &Self::statusValue),
+        key("pictureURL", &Self::pictureURL),
+        key("visibleLightURL", &Self::visibleLightURL),
+        key("thermalURL", &Self::thermalURL),
+        key("picturesNumber", &Self::picturesNumber),
+        key("unlockType", &Self::unlockType),
+        key("classroomId", &Self::classroomId),
+        key("classroomName", &Self::classroomName),
+        key("analysisModule", &Self::analysisModule),
+        key("customInfo", &Self::customInfo),
+        key("helmet", &Self::helmet),
+        key("purePwdVerifyEnable", &Self::purePwdVerifyEnable),
+        key("appType", &Self::appType),
+        key("HealthInfo", &Self::healthInfo),
+        key("meetingID", &Self::meetingID),
+        key("hasRecord", &Self::hasRecord),
+        key("alcoholDetectionInfo", &Self::alcoholDetectionInfo),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_AccessControlEventResponse) {
+    std::vector<Field> keys;
+    for (Field& f : notificationKeys<Self>()) keys.push_back(f);
+    keys.push_back(key("AccessControllerEvent", &Self::accessControllerEvent));
+    keys.push_back(key("URLCertificationType", &Self::urlCertificationType));
+    return Schema(std::move(keys));
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_CallObject) {
+    return {
+        key("periodNumber", &Self::periodNumber),
+        key("buildingNumber", &Self::buildingNumber),
+        key("unitNumber", &Self::unitNumber),
+        key("floorNumber", &Self::floorNumber),
+        key("roomNumber", &Self::roomNumber),
+        key("devIndex", &Self::devIndex),
+        key("communityNumber", &Self::communityNumber),
+        key("callNumber", &Self::callNumber),
+        key("unitType", &Self::unitType),
+        key("personUUID", &Self::personUUID),
+        key("personType", &Self::personType),
+        key("industryType", &Self::industryType),
+        key("callType", &Self::callType),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(Korva_CallTarget, "target") {
+    return {
+        inlined(&Self::party),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(Korva_CallSrc, "target") {
+    return {
+        inlined(&Self::party),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(Korva_CallSignal, "CallSignal") {
+    return {
+        key("cmdType", &Self::cmdType),
+        key("sessionId", &Self::sessionId),
+        key("src", &Self::src),
+        key("target", &Self::target),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_VoiceTalkEvent) {
+    return {
+        key("deviceName", &Self::deviceName),
+        key("netUser", &Self::netUser),
+        key("deviceNo", &Self::deviceNo),
+        key("deviceId", &Self::deviceId),
+        key("remoteHostAddr", &Self::remoteHostAddr),
+        key("talkType", &Self::talkType),
+        key("cmdType", &Self::cmdType),
+        key("src", &Self::src),
+        key("target", &Self::target),
+        key("serialNo", &Self::serialNo),
+        key("currentEvent", &Self::currentEvent),
+        key("frontSerialNo", &Self::frontSerialNo),
+        key("pictureURL", &Self::pictureURL),
+        key("picturesNumber", &Self::picturesNumber),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(Korva_VoiceTalkEventResponse) {
+    std::vector<Field> keys;
+    for (Field& f : notificationKeys<Self>()) keys.push_back(f);
+    keys.push_back(key("VoiceTalkEvent", &Self::voiceTalkEvent));
+    return Schema(std::move(keys));
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_PhysicalInfo) {
+    return {
+        key("weight", &Self::weight),
+        key("height", &Self::height),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_HealthInfo) {
+    return healthKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfo) {
+    return Schema{
+        key("name", &Self::name_),
+        key("sex", &Self::sex),
+        key("birth", &Self::birth),
+        key("addr", &Self::addr),
+        key("IDCardNo", &Self::idCardNo),
+        key("issuingAuthority", &Self::issuingAuthority),
+        key("startDate", &Self::startDate),
+        key("endDate", &Self::endDate),
+        key("nation", &Self::nation),
+        key("isLongTermEffective", &Self::isLongTermEffective),
+        key("passNo", &Self::passNo),
+        key("issueNumber", &Self::issueNumber),
+        key("permanentResidenceCardNo", &Self::permanentResidenceCardNo),
+        key("nationalityOrAreaCode", &Self::nationalityOrAreaCode),
+        key("passportNum", &Self::passportNum),
+        key("englishName", &Self::englishName),
+        key("pastVersion", &Self::pastVersion),
+    }.readOrder({"name", "sex", "birth", "addr", "IDCardNo", "issuingAuthority", "startDate", "endDate", "nation", "passNo", "issueNumber", "permanentResidenceCardNo", "nationalityOrAreaCode", "passportNum", "englishName", "pastVersion", "isLongTermEffective"});
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_RegionCoordinates) {
+    return regionKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvent) {
+    return {
+        key("deviceName", &Self::deviceName),
+        key("majorEventType", &Self::majorEventType),
+        key("subEventType", &Self::subEventType),
+        key("inductiveEventType", &Self::inductiveEventType),
+        key("netUser", &Self::netUser),
+        key("remoteHostAddr", &Self::remoteHostAddr),
+        key("cardType", &Self::cardType),
+        key("cardReaderNo", &Self::cardReaderNo),
+        key("doorNo", &Self::doorNo),
+        key("deviceNo", &Self::deviceNo),
+        key("serialNo", &Self::serialNo),
+        key("currentEvent", &Self::currentEvent),
+        key("QRCodeInfo", &Self::qrCodeInfo),
+        key("thermometryUnit", &Self::thermometryUnit),
+        key("currTemperature", &Self::currTemperature),
+        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
+        key("RegionCoordinates", &Self::regionCoordinates),
+        key("remoteCheck", &Self::remoteCheck),
+        key("mask", &Self::mask),
+        key("frontSerialNo", &Self::frontSerialNo),
+        key("IDCardInfo", &Self::idCardInfo),
+        key("capturePicUrl", &Self::capturePicUrl),
+        key("IDCardPic", &Self::idCardPic),
+        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+        key("thermalPicUrl", &Self::thermalPicUrl),
+        key("helmet", &Self::helmet),
+        key("dateTime", &Self::dateTime),
+        key("HealthInfo", &Self::healthInfo),
+        key("PhysicalInfo", &Self::physicalInfo),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvents) {
+    return searchResultKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEventData) {
+    return {
+        key("IDCardInfoEvent", &Self::idCardInfoEvent),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInforEventRsp) {
+    std::vector<Field> keys;
+    for (Field& f : notificationKeys<Self>()) keys.push_back(f);
+    keys.push_back(key("IDCardInfoEvent", &Self::idCardInfoEvent));
+    return Schema(std::move(keys));
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventInfo) {
+    return {
+        key("deviceName", &Self::deviceName),
+        key("serialNo", &Self::serialNo),
+        key("QRCodeInfo", &Self::qrCodeInfo),
+        key("thermometryUnit", &Self::thermometryUnit),
+        key("currTemperature", &Self::currTemperature),
+        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
+        key("mask", &Self::mask),
+        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+        key("thermalPicUrl", &Self::thermalPicUrl),
+        key("helmet", &Self::helmet),
+        key("dateTime", &Self::dateTime),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEvent) {
+    return searchResultKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventData) {
+    return {
+        key("QRCodeEvent", &Self::qrCodeEvent),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_TemperatureInfo) {
+    return {
+        key("deviceName", &Self::deviceName),
+        key("serialNo", &Self::serialNo),
+        key("thermometryUnit", &Self::thermometryUnit),
+        key("currTemperature", &Self::currTemperature),
+        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
+        key("mask", &Self::mask),
+        key("capturePicUrl", &Self::capturePicUrl),
+        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+        key("thermalPicUrl", &Self::thermalPicUrl),
+        key("helmet", &Self::helmet),
+        key("dateTime", &Self::dateTime),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEvent) {
+    return searchResultKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEventData) {
+    return {
+        key("FaceTemperatureEvent", &Self::faceTemperatureEvent),
+    };
+}
+
+}  // namespace protocol
