@@ -148,6 +148,7 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
         case IntRead::Value: out = intValueOf(item); break;
         case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
         case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+        case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
 
@@ -207,6 +208,7 @@ cJSON* writeScalar(const std::string& v, const Field& f) {
 template <class N>
 static cJSON* writeNumber(N v, const Field& f) {
     if (f.numWrite == NumWrite::Text) return cJSON_CreateString(std::to_string(v).c_str());
+    if (f.numWrite == NumWrite::JsonBool) return cJSON_CreateBool(v != 0);
     return cJSON_CreateNumber(static_cast<double>(v));
 }
 

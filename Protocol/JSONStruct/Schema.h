@@ -52,10 +52,15 @@ enum class IntRead : std::uint8_t {
     Value,    // the integer value (numbers truncated toward zero and saturated; true is 1)
     Text,     // the string value read as a decimal number the way a text stream does
     ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
+    ExactOne, // 1 only when the integer value is exactly 1 (true included), else 0
 };
 
 // How a number member is written.
-enum class NumWrite : std::uint8_t { Number, Text };
+enum class NumWrite : std::uint8_t {
+    Number,
+    Text,
+    JsonBool,  // integer kinds: JSON true when non-zero, false when zero (read as the number it is)
+};
 
 enum FieldFlag : std::uint32_t {
     kReadOnly = 1u << 0,     // read, never written

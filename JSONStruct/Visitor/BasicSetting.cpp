@@ -1,0 +1,58 @@
+#include "JSONStruct/Visitor/BasicSetting.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+namespace {
+// The item settings and the appointment day, in writer order; the reasons' list follows.
+template <class R>
+std::vector<schema::Field> settingKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("name", &R::name_),
+        D::key("gender", &R::gender),
+        D::key("phone", &R::phone),
+        D::key("visitExpectTime", &R::visitExpectTime),
+        D::key("leaveExpectTime", &R::leaveExpectTime),
+        D::key("visitReasonID", &R::visitReasonID),
+        D::key("receptionistID", &R::receptionistID),
+        D::key("organization", &R::organization),
+        D::key("accessPointGroup", &R::accessPointGroup),
+        D::key("accompanyingPersonnelNumber", &R::accompanyingPersonnelNumber),
+        D::key("identityType", &R::identityType),
+        D::key("identityCode", &R::identityCode),
+        D::key("plateCode", &R::plateCode),
+        D::key("company", &R::company),
+        D::key("belongings", &R::belongings),
+        D::key("address", &R::address),
+        D::key("remark", &R::remark),
+        D::key("appointmentDay", &R::appointmentDay),
+    };
+}
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(VisitReason, "visitReason") {
+    return {key("visitReasonGuid", &Self::visitReasonGuid), key("Name", &Self::name_)};
+}
+PROTOCOL_REPLY_SCHEMA(VisitReasonResult) {
+    return {key("visitReasonGuid", &Self::visitReasonGuid), key("Name", &Self::name)};
+}
+
+PROTOCOL_INBOUND_SCHEMA(BasicSetting, "basicSetting") {
+    std::vector<Field> fields = settingKeys<Self>();
+    fields.push_back(key("visitReasonList", &Self::visitReasonList));
+    return fields;
+}
+
+PROTOCOL_REPLY_SCHEMA(QueryBasicSettingResult) {
+    std::vector<Field> fields = settingKeys<Self>();
+    fields.push_back(key("visitReasonResultList", &Self::visitReasonResultList));
+    return fields;
+}
+
+PROTOCOL_REPLY_SCHEMA(QueryBasicSettingResultData) {
+    return {key("queryBasicSettingResult", &Self::queryBasicSettingResult)};
+}
+
+}  // namespace protocol

@@ -1,0 +1,90 @@
+// Video system configuration: records and request.
+#include <cjson/cJSON.h>
+
+#include "Application/Video/SystemVideoParamComm.h"
+#include "support/RequestTable.h"
+
+using sbtest::reads;
+using sbtest::RequestCase;
+
+namespace {
+
+std::vector<std::string> keysOf(const std::string& json) {
+    std::vector<std::string> keys;
+    cJSON* tree = cJSON_Parse(json.c_str());
+    for (const cJSON* c = tree->child; c != nullptr; c = c->next) keys.emplace_back(c->string);
+    cJSON_Delete(tree);
+    return keys;
+}
+
+std::size_t positionOf(const std::vector<std::string>& keys, const std::string& key) {
+    return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+TEST(VideoSystemConfigRecords, MisspeltKeysIntFlagsAndNothingRecorded) {
+    protocol::VideoSystemConfigData c;
+    sbtest::readJson(c, R"({"eventStreamOffset":4,"EVENTSTRAMOFFSET":5,"skipVideoInVCA":true,"enableHighlight":true,)"
+                        R"("enableHardDecoding":7,"enableDenoise":true,"enableToolbar":7,"autoswitchstream":1,)"
+                        R"("toolbar":{"previewIconList":[{"iconID":3},5],"playbackIconList":{}}})");
+    EXPECT_EQ(c.eventStramOffset, 5);
+    EXPECT_FALSE(c.sikpVideoInVCA);
+    EXPECT_FALSE(c.enableHilight);
+    EXPECT_EQ(c.enableHardDecoding, 7);
+    EXPECT_EQ(c.enableDenoise, 1);
+    EXPECT_FALSE(c.enableToolbar);
+    EXPECT_TRUE(c.autoSwitchStream);
+    ASSERT_EQ(c.toolbar.previewIconList.size(), 2u);
+    EXPECT_EQ(c.toolbar.previewIconList[0].iconID, 3);
+    EXPECT_TRUE(c.presentKeys.empty());
+    EXPECT_TRUE(c.toolbar.presentKeys.empty());
+    EXPECT_TRUE(c.toolbar.previewIconList[0].presentKeys.empty());
+
+    const std::string written = sbtest::writeJson(c);
+    EXPECT_NE(written.find(R"("enableHardDecoding":true)"), std::string::npos);
+    EXPECT_NE(written.find(R"("enableDenoise":true)"), std::string::npos);
+    const std::vector<std::string> dataKeys = keysOf(written);
+    EXPECT_EQ(dataKeys.size(), 31u);
+    EXPECT_LT(positionOf(dataKeys, "enableExtractFrame"), positionOf(dataKeys, "enableTargetPattern"));
+
+    sbtest::readJson(c, R"({"toolbar":3})");
+    EXPECT_TRUE(c.toolbar.previewIconList.empty());  // the toolbar reader, handed the number, empties its lists
+    protocol::Toolbar empty;
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(empty), R"({"previewIconList":[],"playbackIconList":[]})"));
+
+    protocol::VideoSystemConfigParam param;
+    sbtest::readJson(param, R"({"enableHardDecoding":true,"toolbarReq":{"playbackIconReqList":[{"enableShow":1}]}})");
+    EXPECT_EQ(param.enableHardDecoding, 1);
+    ASSERT_EQ(param.toolbarReq.playbackIconReqList.size(), 1u);
+    EXPECT_TRUE(param.toolbarReq.playbackIconReqList[0].enableShow);
+    EXPECT_TRUE(param.presentKeys.empty());
+    const std::vector<std::string> paramKeys = keysOf(sbtest::writeJson(param));
+    EXPECT_EQ(paramKeys.size(), 29u);
+    EXPECT_EQ(positionOf(paramKeys, "enableTargetPattern") + 1, positionOf(paramKeys, "enableRenderingEffect"));
+    EXPECT_EQ(positionOf(paramKeys, "enableRenderingEffect") + 1, positionOf(paramKeys, "enableShowVcaRule"));
+    EXPECT_EQ(positionOf(paramKeys, "videoFormat"), paramKeys.size());
+
+    protocol::DownloadNotify notify;
+    sbtest::readJson(notify, R"({"SHOW":1})");
+    EXPECT_TRUE(notify.show);
+    EXPECT_EQ(notify.presentKeys, (std::unordered_set<std::string>{"show"}));
+}
+
+class SystemVideoParam : public sbtest::RequestTableTest {};
+
+TEST_F(SystemVideoParam, SendsNoBodyAndReadsTheSettingsWithoutRecordingKeys) {
+    protocol::VideoSystemConfigDataData result;
+    runTable({{"settings", [&] { return svcbridge::CGetSystemVideoParam::request(result); },
+               "/vireo/v1/internal/video/systemConfigs", 2, "",
+               reads(R"({"videoSystemConfigData":{"videoFilePath":"/v","enableDenoise":2}})",
+                     [&] {
+                         EXPECT_EQ(result.videoSystemConfigData.videoFilePath, "/v");
+                         EXPECT_EQ(result.videoSystemConfigData.enableDenoise, 2);
+                         EXPECT_TRUE(result.presentKeys.empty());
+                         EXPECT_TRUE(result.videoSystemConfigData.presentKeys.empty());
+                     })
+                   .rules([&] { return result.videoSystemConfigData.videoFilePath.empty(); }, {false, false},
+                          {false, false}, {false, false})}},
+             sbtest::kFailurePaths);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Visitor records: records and requests.
+#include <unordered_set>
+
+#include "Application/Visitor/RecordComm.h"
+#include "support/RequestTable.h"
+
+using sbtest::reads;
+using sbtest::RequestCase;
+
+namespace {
+
+using Keys = std::unordered_set<std::string>;
+
+TEST(VisitorRecordRecords, KeysMatchedIgnoringCaseButNotBlanks) {
+    protocol::VisitorRecordResult r;
+    sbtest::readJson(r, R"({"QUICKREGISTER":3," name":"x","state":"1","company":"c","orCodeEnabled":true,)"
+                        R"("visitGroupList":["s",{"visitGroupGuid":"g"}]})");
+    EXPECT_EQ(r.quickRegister, 3);
+    EXPECT_EQ(r.name, "");
+    EXPECT_EQ(r.state, 0);
+    EXPECT_EQ(r.company, "c");
+    EXPECT_EQ(r.orCodeEnabled, 1);
+    ASSERT_EQ(r.visitGroupList.size(), 2u);
+    EXPECT_EQ(r.visitGroupList[1].visitGroupGuid, "g");
+    EXPECT_EQ(r.presentKeys, (Keys{"QuickRegister", "state", "Company", "ORCodeEnabled", "visitGroupList"}));
+
+    struct Case {
+        const char* json;
+        bool descending;
+    };
+    for (const Case& c : std::vector<Case>{{R"({"descending":1})", true},
+                                           {R"({"descending":2})", false},
+                                           {R"({"descending":"true"})", false},
+                                           {R"({"descending":true})", true}}) {
+        protocol::QueryVisitorRecordCondition condition;
+        sbtest::readJson(condition, c.json);
+        EXPECT_EQ(condition.descending, c.descending) << c.json;
+    }
+
+    protocol::QueryVisitorRecordResultList list;
+    sbtest::readJson(list, R"({"visitorRecordResultList":[]})");
+    EXPECT_EQ(list.presentKeys, (Keys{"visitorRecordResultList"}));
+    sbtest::readJson(list, R"({"visitorRecordResultList":[5,"x"]})");
+    EXPECT_EQ(list.visitorRecordResultList.size(), 2u);
+    protocol::QueryVisitorRecordResultList other;
+    sbtest::readJson(other, R"({"total":1})");
+    EXPECT_EQ(other.presentKeys, (Keys{"total"}));
+
+    protocol::VisitorErrorRecordResponse errors;
+    sbtest::readJson(errors, R"({"visitorerrorrecordlist":[{"errorcode":"E1","FailType":2.5}]})");
+    ASSERT_EQ(errors.visitorErrorRecordList.size(), 1u);
+    EXPECT_EQ(errors.visitorErrorRecordList[0].errorCode, "E1");
+    EXPECT_EQ(errors.visitorErrorRecordList[0].failType, 2);
+    EXPECT_EQ(errors.visitorErrorRecordList[0].presentKeys, (Keys{"ErrorCode", "FailType"}));
+}
+
+TEST(VisitorRecordRecords, WritersWriteEveryUnfilteredKeyInTableOrder) {
+    protocol::QueryVisitorRecordCondition condition;
+    condition.state = "1";
+    condition.quickRegister = true;
+    EXPECT_TRUE(sbtest::JsonEquals(
+        sbtest::writeJson(condition),
+        R"({"name":"","State":"1","visitBeginTime":"","visitEndTime":"","leaveBeginTime":"","leaveEndTime":"",)"
+        R"("pageSize":0,"pageNo":0,"sortRole":"","descending":false,"QuickRegister":true})"));
+    condition.items = {"sortRole"};
+    EXPECT_EQ(sbtest::writeJson(condition).find("sortRole"), std::string::npos);
+
+    protocol::VisitorRecordResult r;
+    const std::string written = sbtest::writeJson(r);
+    EXPECT_LT(written.find("\"visitReasonName\""), written.find("\"orgPath\""));
+    EXPECT_LT(written.find("\"orgPath\""), written.find("\"receptionistID\""));
+    EXPECT_NE(written.find(R"("visitGroupList":[])"), std::string::npos);
+    EXPECT_NE(written.find(R"("ORCodeEnabled":0)"), std::string::npos);
+    EXPECT_NE(written.find(R"("DownloadResult":0)"), std::string::npos);
+    r.items = {"visitGroupList"};
+    EXPECT_EQ(sbtest::writeJson(r).find("visitGroupList"), std::string::npos);
+}
+
+class RecordComm : public sbtest::RequestTableTest {};
+
+TEST_F(RecordComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
+    protocol::QueryVisitorRecordResultListData page;
+    protocol::VisitorErrorRecordResponseData errors;
+    protocol::QueryVisitorRecordCondition condition;
+    condition.pageSize = 10;
+    condition.descending = true;
+    runTable(
+        {
+            {"page", [&] { return svcbridge::RecordComm::getRecord(page, condition); },
+             "/vireo/v1/accessController/visitor/visitorRecord", 2, sbtest::underRoot(condition),
+             reads(R"({"queryVisitorRecordResultList":{"total":3,"visitorRecordResultList":[{"guid":"r"}]}})",
+                   [&] {
+                       EXPECT_EQ(page.queryVisitorRecordResultList.total, 3);
+                       ASSERT_EQ(page.queryVisitorRecordResultList.visitorRecordResultList.size(), 1u);
+                   })
+                 .rules([&] { return page.queryVisitorRecordResultList.total == 0; }, {false, false}, {false, false},
+                        {false, false})},
+            {"errors", [&] { return svcbridge::RecordComm::getVisitorErrorRecord(errors, "r 1"); },
+             "/vireo/v1/accessController/visitor/visitorErrorRecord/r%201", 2, "",
+             reads(R"({"VisitorErrorRecordResponse":{"VisitorErrorRecordList":[{"DeviceGuid":"d"}]}})",
+                   [&] {
+                       ASSERT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList.size(), 1u);
+                       EXPECT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList[0].deviceGuid, "d");
+                   })},
+            {"errors without id", [&] { return svcbridge::RecordComm::getVisitorErrorRecord(errors, ""); },
+             "/vireo/v1/accessController/visitor/visitorErrorRecord/", 2, "", reads()},
+            {"download failures", [&] { return svcbridge::RecordComm::getDownloadFailRecord(page); },
+             "/vireo/v1/accessController/visitor/visitorDownLoadFaildRecord", 2, "",
+             reads(R"({"queryVisitorRecordResultList":{"pageNo":2}})",
+                   [&] { EXPECT_EQ(page.queryVisitorRecordResultList.pageNo, 2); })},
+        },
+        sbtest::kFailurePaths);
+}
+
+TEST_F(RecordComm, AnErrorCodeStillGivesTheDataRead) {
+    protocol::QueryVisitorRecordResultListData page;
+    replyData(R"({"queryVisitorRecordResultList":{"total":2}})", "1-1");
+    EXPECT_TRUE(svcbridge::RecordComm::getDownloadFailRecord(page));
+    EXPECT_EQ(page.queryVisitorRecordResultList.total, 2);
+}
+
+}  // namespace
