@@ -75,6 +75,20 @@ bool CConfigManager::AESDecryption(std::vector<std::string>& out, const std::vec
     return m_encryption->AESDecryption(out, in, sessionId);
 }
 
+void CConfigManager::setMapPictureFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    m_mapPictureFolder = folder;
+}
+
+std::string CConfigManager::mapPictureFolder() const {
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    return m_mapPictureFolder;
+}
+
+void ServiceBridgeSetMapPictureFolder(const std::string& folder) {
+    if (CConfigManager* context = CConfigManager::instance()) context->setMapPictureFolder(folder);
+}
+
 bool sendThroughTransport(RspInfos& rsp, const RequestParams& params, int flag) {
     CConfigManager* context = CConfigManager::instance();
     return context != nullptr && context->httpRequest(rsp, params, flag);

@@ -1,5 +1,6 @@
 #pragma once
 // The process-wide context: the initialised flag, the transport and the encryption object.
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
 
     bool initialised() const { return m_initialised; }
 
+    // Where map pictures read from the service are downloaded; empty: nowhere.
+    void setMapPictureFolder(const std::string& folder);
+    std::string mapPictureFolder() const;
+
     CConfigManager(const CConfigManager&) = delete;
     CConfigManager& operator=(const CConfigManager&) = delete;
 
@@ -33,6 +38,8 @@ private:
     bool m_initialised = false;
     IHttpTransport* m_transport = nullptr;
     IEncryption* m_encryption = nullptr;
+    mutable std::mutex m_settingsMutex;
+    std::string m_mapPictureFolder;
 };
 
 // The sending rule of every request: false without sending when the library is not ready.

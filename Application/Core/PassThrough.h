@@ -96,6 +96,13 @@ public:
         const bool parsed = ParseReturnData(out, rsp.body);
         return sent && parsed;
     }
+    // The envelope's "data" read straight into `out`, a record of the caller's choosing (for replies
+    // that carry the device's document in "data" itself rather than as an answer text).
+    template <class T>
+    bool fetchData(T& out) {
+        RspInfos rsp;
+        return post(rsp) && ParseReturnData(out, rsp.body);
+    }
     // Acknowledged: the reply must parse; the device's answer is not read.
     bool acknowledge() {
         typename Kind::Reply reply;

@@ -74,7 +74,7 @@ PROTOCOL_REPLY_SCHEMA(DeviceNode) {
         key("aPclientCount", &Self::aPclientCount),
         key("isSupportSafe", &Self::isSupportSafe),
         key("isSafe", &Self::isSafe),
-        key("safeMode", &Self::safeMode),  // SAFEMODE
+        key("safeMode", &Self::safeMode).numbers(NumWrite::JsonBool),
     };
 }
 

@@ -178,7 +178,9 @@ void readScalar(float& out, const cJSON* item, const Field&) {
     }
 }
 
-void readScalar(double& out, const cJSON* item, const Field&) { out = doubleValueOf(item); }
+void readScalar(double& out, const cJSON* item, const Field& f) {
+    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleValueOf(item);
+}
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {
     switch (f.boolRead) {
@@ -313,6 +315,7 @@ void Schema::buildIndex() {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
         if (!isRead[i] || f.readKey == nullptr || (f.flags & (kWhole | kInline))) continue;
+        if (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) continue;  // looked up inside its wrapper
         const std::size_t n = std::strlen(f.readKey);
         const std::uint32_t h = hashFold(f.readKey, n);
         for (std::uint32_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
@@ -383,9 +386,19 @@ std::vector<std::string> Schema::problems() const {
         if (isRead[i] && !(f.flags & (kNotRecorded | kInline | kWhole)) && f.recordKey != nullptr) {
             recorded.insert(f.recordKey);
         }
+        if (isRead[i] && f.wrapper != nullptr && (f.wrapperRules & Field::kWrapperRecorded)) recorded.insert(f.wrapper);
     }
     static const char* const kOptionNames[] = {"readAs",  "recordAs", "bools(BoolRead)",    "bools(BoolWrite)", "ints",
-                                               "numbers", "writtenWhen", "elementsFilteredAs", "whenRead"};
+                                               "numbers", "writtenWhen", "elementsFilteredAs", "whenRead",
+                                               "under/writtenUnder"};
+    // The object a key is read from and the one it is written into: the record's own (null) or a wrapper.
+    const auto readWrapper = [](const Field& f) {
+        return (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) ? f.wrapper : nullptr;
+    };
+    const auto sameWrapper = [](const char* a, const char* b, bool ignoreCase) {
+        if (a == nullptr || b == nullptr) return a == b;
+        return ignoreCase ? equalsIgnoreCase(a, b) : std::strcmp(a, b) == 0;
+    };
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
         const bool written = !(f.flags & kReadOnly);
@@ -408,11 +421,13 @@ std::vector<std::string> Schema::problems() const {
         for (std::size_t j = 0; j < i && keyed && !f.keyShared; ++j) {
             const Field& g = m_fields[j];
             if (g.keyShared || (g.flags & kInline)) continue;
-            if (written && !(g.flags & kReadOnly) && g.key != nullptr && std::strcmp(f.key, g.key) == 0) {
+            if (written && !(g.flags & kReadOnly) && g.key != nullptr && std::strcmp(f.key, g.key) == 0 &&
+                sameWrapper(f.wrapper, g.wrapper, false)) {
                 out.push_back(label(f) + ": written twice (sharedKey() if that is meant)");
             }
             if (isRead[i] && isRead[j] && !((f.flags | g.flags) & kWhole) && f.readKey != nullptr &&
-                g.readKey != nullptr && equalsIgnoreCase(f.readKey, g.readKey)) {
+                g.readKey != nullptr && equalsIgnoreCase(f.readKey, g.readKey) &&
+                sameWrapper(readWrapper(f), readWrapper(g), true)) {
                 out.push_back(label(f) + ": \"" + f.readKey + "\" read twice (sharedKey() if that is meant)");
             }
         }
@@ -466,10 +481,23 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
             f.handler->read(member, object, f);
             continue;
         }
-        if (f.handler->clear != nullptr && !(f.flags & kAppend)) f.handler->clear(member);
-        const cJSON* item = (f.flags & kWhole) ? object : matches[i];
+        const bool clears = f.handler->clear != nullptr && !(f.flags & kAppend);
+        const cJSON* item = nullptr;
+        if (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) {
+            const cJSON* wrapped = findMember(object, f.wrapper);
+            if (wrapped == nullptr) {
+                if (clears && (f.wrapperRules & Field::kWrapperEmptiedAlways)) f.handler->clear(member);
+                continue;
+            }
+            if (f.wrapperRules & Field::kWrapperRecorded) presentKeys.insert(f.wrapper);
+            item = findMember(wrapped, f.readKey);
+        } else {
+            item = (f.flags & kWhole) ? object : matches[i];
+        }
+        if (clears) f.handler->clear(member);
         if (item == nullptr) continue;
         if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+        if ((f.flags & kArrayOnly) && !cJSON_IsArray(item)) continue;
         f.handler->read(member, item, f);
         if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
     }
@@ -488,6 +516,19 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
         if (f.flags & kReadOnly) continue;
         if (f.writeCondCall != nullptr && !f.writeCondCall(f.writeCond, record)) continue;
         const void* member = f.access(const_cast<void*>(record), f);
+        cJSON* target = object.get();
+        if (f.wrapper != nullptr) {
+            if (filter.isIgnored(f.wrapper)) continue;
+            target = nullptr;
+            for (cJSON* c = object->child; c != nullptr; c = c->next) {
+                if (c->string != nullptr && std::strcmp(c->string, f.wrapper) == 0 && cJSON_IsObject(c)) target = c;
+            }
+            if (target == nullptr) {
+                target = cJSON_CreateObject();
+                if (target == nullptr) continue;
+                cJSON_AddItemToObjectCS(object.get(), f.wrapper, target);
+            }
+        }
         if (f.flags & kInline) {
             const JsonTree inner(f.handler->write(member, f));
             if (inner == nullptr) continue;
@@ -510,7 +551,7 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
             while (item->child != nullptr) cJSON_Delete(cJSON_DetachItemViaPointer(item.get(), item->child));
         }
         if (filter.isIgnored(f.key)) continue;
-        if (item != nullptr) cJSON_AddItemToObjectCS(object.get(), f.key, item.release());
+        if (item != nullptr) cJSON_AddItemToObjectCS(target, f.key, item.release());
     }
     return object.release();
 }

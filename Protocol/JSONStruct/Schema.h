@@ -71,11 +71,12 @@ enum FieldFlag : std::uint32_t {
     kOnlyIfRead = 1u << 5,   // written only when the key is in presentKeys
     kNotRecorded = 1u << 6,  // the key is not added to presentKeys
     kFromDouble = 1u << 7,   // unsigned: read from the double value (saturating) instead of the int value
-    kFromInt = 1u << 8,      // 64-bit: read from the int value instead of the double value
+    kFromInt = 1u << 8,      // 64-bit and double: read from the int value instead of the double value
     kWhole = 1u << 9,        // read from the record's own JSON value (no key lookup, never recorded)
     kInline = 1u << 10,      // nested record read from and written into the record's own object
     kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
     kKeyed = 1u << 12,       // map entries are the keys of the record's own object (with kInline)
+    kArrayOnly = 1u << 13,   // a list that takes elements from an array only (not from an object's members)
 };
 
 struct Field;
@@ -91,6 +92,7 @@ enum FieldOption : std::uint16_t {
     kOptWriteCond = 1u << 6,
     kOptElementName = 1u << 7,
     kOptWhenRead = 1u << 8,
+    kOptWrapper = 1u << 9,
 };
 
 // The `empty` operation of kinds that have no empty state (nested records, custom kinds): always false,
@@ -116,6 +118,8 @@ struct Field {
     NumWrite numWrite = NumWrite::Number;
     const char* entryKey = nullptr;    // maps: key of an entry's key
     const char* entryValue = nullptr;  // maps: key of an entry's value
+    const char* wrapper = nullptr;     // keys under a wrapper object: the wrapper's key
+    std::uint8_t wrapperRules = 0;     // WrapperRule bits
     const char* elementName = nullptr;  // lists: name the key filter is asked about for the elements
     const Handler* handler = nullptr;
     void* (*access)(void* record, const Field& field) = nullptr;
@@ -159,7 +163,11 @@ struct Field {
     Field& nonZero() { return set(kSkipEmpty); }
     Field& onlyIfRead() { return set(kOnlyIfRead); }
     Field& fromDouble() { return set(kFromDouble); }
+    // Read from the item's integer value (numbers truncated toward zero and saturated, 1 for true, 0 for
+    // anything else) instead of its own number: for 64-bit members, and for doubles that the peer
+    // fills with a flag or a count.
     Field& fromInt() { return set(kFromInt); }
+    Field& arrayOnly() { return set(kArrayOnly); }
     Field& bools(BoolRead r) {
         given(kOptBoolRead, boolRead != r);
         boolRead = r;
@@ -183,6 +191,37 @@ struct Field {
     }
     Field& asText() { return ints(IntRead::Text).numbers(NumWrite::Text); }  // integer read from and written as decimal text
     Field& writeWhole() { return set(kWriteWhole); }
+    // The key stands inside the object under `w` (matched like any key): read from there, and
+    // written into one object under `w` that gathers every key of that wrapper, placed where its
+    // first key stands. The filter is asked about `w` and about the key. Without `w` in the object
+    // a read leaves the member alone (a list is not emptied either) unless emptiedWithoutWrapper().
+    Field& under(const char* w) {
+        given(kOptWrapper, !sameText(wrapper, w));
+        wrapper = w;
+        return *this;
+    }
+    // Read from the record's own object as usual, written under `w` only.
+    Field& writtenUnder(const char* w) {
+        given(kOptWrapper, !sameText(wrapper, w));
+        wrapper = w;
+        wrapperRules |= kWrapperWrittenOnly;
+        return *this;
+    }
+    // Finding the wrapper also records its key in presentKeys.
+    Field& recordsWrapper() {
+        wrapperRules |= kWrapperRecorded;
+        return *this;
+    }
+    // A list (or customEmptied member) under a wrapper that every read empties, the wrapper found or not.
+    Field& emptiedWithoutWrapper() {
+        wrapperRules |= kWrapperEmptiedAlways;
+        return *this;
+    }
+    enum WrapperRule : std::uint8_t {
+        kWrapperWrittenOnly = 1u << 0,
+        kWrapperRecorded = 1u << 1,
+        kWrapperEmptiedAlways = 1u << 2,
+    };
     // A list whose elements the record's key filter decides under the name `name`: when the filter
     // leaves that name out, the list is written as an empty array.
     Field& elementsFilteredAs(const char* name) {

@@ -1,5 +1,7 @@
 #pragma once
 // Start-up and shutdown of the library.
+#include <string>
+
 #include "ServiceBridge/Encryption.h"
 #include "ServiceBridge/Transport.h"
 
@@ -14,6 +16,10 @@ struct ServiceBridgeInitParams {
 bool ServiceBridgeInit(const ServiceBridgeInitParams& params);
 // True when the library was initialised and has now destroyed its objects.
 bool ServiceBridgeUnInit();
+
+// The folder into which a map read from the service has its picture downloaded (under the last name
+// component of the path the service gives). Without a folder no picture is downloaded.
+void ServiceBridgeSetMapPictureFolder(const std::string& folder);
 
 // Sends a request of the host's own making through the library's transport (flag 1).
 class CConfigManagerProxy {

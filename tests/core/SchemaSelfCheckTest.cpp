@@ -97,6 +97,11 @@ TEST(SchemaSelfCheck, EachMistakeIsReported) {
         {"writtenWhen on a key never written",
          [] { return Schema{D::key("a", &Plain::a).readOnly().writtenWhen(&hasFlag)}; },
          "key \"a\": a write condition on a key that is never written"},
+        {"same key twice under one wrapper",
+         [] { return Schema{D::key("a", &Plain::a).under("x"), D::key("a", &Plain::b).under("x").writeOnly()}; },
+         "written twice"},
+        {"under given twice", [] { return Schema{D::key("a", &Plain::a).under("x").writtenUnder("y")}; },
+         "under/writtenUnder given twice"},
         {"writtenWhen given twice", [] { return Schema{D::key("a", &Plain::a).writtenWhen(&hasFlag).writtenWhen(&hasText)}; },
          "writtenWhen given twice"},
     };
@@ -118,6 +123,9 @@ TEST(SchemaSelfCheck, SoundTablesAndMeantRepeatsPass) {
         // One key read into two members, and one key read one way and written another.
         [] { return Schema{D::key("a", &Plain::a).sharedKey(), D::key("a", &Plain::b).readOnly()}; },
         [] { return Schema{D::key("n", &Plain::n).readOnly(), D::key("n", &Plain::a).writeOnly()}; },
+        // The same key under two wrappers, and read from the record's object but written under a wrapper.
+        [] { return Schema{D::key("a", &Plain::a).under("x"), D::key("a", &Plain::b).under("y")}; },
+        [] { return Schema{D::key("a", &Plain::a).readOnly(), D::key("a", &Plain::b).writtenUnder("x").writeOnly()}; },
         // onlyIfRead on a key that another member records.
         [] { return Schema{D::key("a", &Plain::a).writeOnly().onlyIfRead(), D::key("a", &Plain::b).readOnly()}; },
     };

@@ -94,6 +94,14 @@ TEST(TopologyRecords, DeviceNodeKeysAndLists) {
                            R"("lineGuid":"","peerNodeList":[{"guid":"p","linkPort":0,"portName":"","portType":0}]},)"),
               std::string::npos);
 
+    for (const char* value : {"2", "true"}) {
+        protocol::DeviceNode safe;
+        readJson(safe, std::string(R"({"safeMode":)") + value + "}");
+        EXPECT_EQ(safe.safeMode, value[0] == '2' ? 2 : 1);
+        EXPECT_NE(writeJson(safe).find(R"("safeMode":true)"), std::string::npos);
+    }
+    EXPECT_NE(writeJson(protocol::DeviceNode()).find(R"("safeMode":false)"), std::string::npos);
+
     protocol::DeviceNodeListData list;
     readJson(list, R"({"deviceNodeList":{"x":{"guid":"a"},"y":{"guid":"b"}}})");
     ASSERT_EQ(list.deviceNodeList.size(), 2u);

@@ -1,0 +1,136 @@
+#include "JSONStruct/EMap/RadarAreaRecords.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+namespace {
+template <class R>
+std::vector<schema::Field> areaKeys() {
+    using D = schema::Def<R>;
+    return {D::key("x", &R::x), D::key("y", &R::y), D::key("radius", &R::radius)};
+}
+
+template <class R>
+std::vector<schema::Field> limitKeys() {
+    using D = schema::Def<R>;
+    return {D::key("@min", &R::min), D::key("@max", &R::max)};
+}
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(VirtualSceneryArea, "virtualSceneryArea") {
+    return areaKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(VirtualSceneryAreaRe) {
+    return areaKeys<Self>();
+}
+
+PROTOCOL_INBOUND_SCHEMA(VirtualSceneryMarkCfg, "VirtualSceneryMarkCfg") {
+    return {
+        key("virtualSceneryAreaList", &Self::virtualSceneryAreaList).arrayOnly(),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgRe) {
+    return {
+        key("virtualSceneryAreaList", &Self::virtualSceneryAreaList).arrayOnly(),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgData) {
+    return {
+        key("VirtualSceneryMarkCfg", &Self::virtualSceneryMarkCfg),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(X) {
+    return limitKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(Y) {
+    return limitKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(Radius) {
+    return limitKeys<Self>();
+}
+
+PROTOCOL_REPLY_SCHEMA(VirtualSceneryAreaList) {
+    return {
+        key("@size", &Self::size),
+        key("x", &Self::x),
+        key("y", &Self::y),
+        key("radius", &Self::radius),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgCap) {
+    return {
+        key("virtualSceneryAreaList", &Self::virtualSceneryAreaList),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgDataCap) {
+    return {
+        key("VirtualSceneryMarkCfgCap", &Self::virtualSceneryMarkCfgCap).readAs("VirtualSceneryMarkCfg"),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(LandformsLearning) {
+    return {
+        key("@opt", &Self::opt).arrayOnly(),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(ClearHistoricLandformInfoEnabled) {
+    return {
+        key("@opt", &Self::opt).arrayOnly(),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(LandformsLearningDataCap) {
+    return {
+        key("landformsLearning", &Self::landformsLearning),
+        key("clearHistoricLandformInfoEnabled", &Self::clearHistoricLandformInfoEnabled),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(LandformsLearningDataRe) {
+    return {
+        key("landformsLearning", &Self::landformsLearning),
+        key("clearHistoricLandformInfoEnabled", &Self::clearHistoricLandformInfoEnabled),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(PointCloudEvent) {
+    return {
+        key("info", &Self::info),
+    };
+}
+
+PROTOCOL_REPLY_SCHEMA(PointCloudStruct) {
+    return {
+        key("ipAddress", &Self::ipAddress),
+        key("ipv6Address", &Self::ipv6Address),
+        key("portNo", &Self::portNo),
+        key("protocol", &Self::protocol),
+        key("macAddress", &Self::macAddress),
+        key("channelID", &Self::channelID),
+        key("dateTime", &Self::dateTime),
+        key("activePostCount", &Self::activePostCount),
+        key("eventType", &Self::eventType),
+        key("eventState", &Self::eventState),
+        key("eventDescription", &Self::eventDescription),
+        key("deviceID", &Self::deviceID),
+        key("PointCloudEvent", &Self::pointCloudEvent),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(DisplayMode, "DisplayMode") {
+    return {
+        key("mode", &Self::mode),
+    };
+}
+
+}  // namespace protocol
