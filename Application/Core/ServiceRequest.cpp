@@ -112,4 +112,18 @@ bool ServiceRequest::fetchCode(Keel::Error::ErrorCode& code, std::string* msg) {
     return true;
 }
 
+bool ServiceRequest::acknowledgeChecked() {
+    Keel::Error::ErrorCode code = protocol::kDefaultErrorCode;
+    return errorNumberIsZero(fetchCode(code), code);
+}
+
+bool errorNumberIsZero(bool exchangedAndParsed, const Keel::Error::ErrorCode& code) {
+    if (!exchangedAndParsed) return false;
+    if (code.second != 0) {
+        Keel::Error::SetLastError(code);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace svcbridge

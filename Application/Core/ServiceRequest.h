@@ -19,6 +19,11 @@ enum MethodCode : int { kMethodZero = 0, kMethodSet = 1, kMethodGet = 2, kMethod
 // empty segment.
 std::string encodePathSegment(const std::string& id);
 
+// The error-number rule of the envelope: true when the exchange succeeded, the reply parsed and the
+// code's second number is 0 (the first is not looked at); a non-zero second number makes the code the
+// thread's last error. A failed exchange or parse leaves the last error alone.
+bool errorNumberIsZero(bool exchangedAndParsed, const Keel::Error::ErrorCode& code);
+
 class ServiceRequest {
 public:
     ServiceRequest(const std::string& path, int method);
@@ -81,6 +86,17 @@ public:
     }
     // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
     bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);
+    // As fetch, under the error-number rule (errorNumberIsZero); `out` is replaced only on success.
+    template <class T>
+    bool fetchChecked(T& out) {
+        T fresh;
+        Keel::Error::ErrorCode code = protocol::kDefaultErrorCode;
+        if (!errorNumberIsZero(fetch(fresh, code), code)) return false;
+        out = std::move(fresh);
+        return true;
+    }
+    // Only the envelope, under the error-number rule.
+    bool acknowledgeChecked();
 
     const RequestParams& params() const { return m_params; }
     RequestParams& params() { return m_params; }

@@ -13,4 +13,31 @@ PROTOCOL_REPLY_SCHEMA(ResourceOverview) {
     };
 }
 
+PROTOCOL_INBOUND_SCHEMA(SupportedFunc, "SupportedFunc") { return {key("SupportedFuncList", &Self::supportedFuncList)}; }
+
+PROTOCOL_INBOUND_SCHEMA(ValidPeriodCfg, "ValidPeriodCfg") {
+    return {key("enable", &Self::enable), key("beginTime", &Self::beginTime), key("endTime", &Self::endTime)};
+}
+
+PROTOCOL_INBOUND_SCHEMA(GroupCombination, "GroupCombination") {
+    return {
+        key("enable", &Self::enable),
+        key("memberNum", &Self::memberNum),
+        key("sequenceNo", &Self::sequenceNo),
+        key("groupNo", &Self::groupNo),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(AuthGroupCfg, "GroupCfg") {
+    return {
+        key("id", &Self::id),
+        key("enable", &Self::enable),
+        key("enableOfflineVerifyMode", &Self::enableOfflineVerifyMode),
+        key("templateNo", &Self::templateNo).nonZero(),
+        key("GroupCombinationList", &Self::groupCombinationList),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(EmployeeNo, "EmployeeNo") { return {key("employeeNo", &Self::employeeNo)}; }
+
 }  // namespace protocol

@@ -1,5 +1,8 @@
 #pragma once
 // Small access-control records.
+#include <string>
+#include <vector>
+
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {
@@ -11,6 +14,44 @@ struct ResourceOverview : ILPCData {
     int used = 0;
     int total = 0;
     PROTOCOL_RECORD(ResourceOverview)
+};
+
+// The names of the functions a device supports.
+struct SupportedFunc : IInboundData {
+    std::vector<std::string> supportedFuncList;
+    PROTOCOL_INBOUND_RECORD(SupportedFunc)
+};
+
+struct ValidPeriodCfg : IInboundData {
+    bool enable = false;
+    std::string beginTime;
+    std::string endTime;
+    PROTOCOL_INBOUND_RECORD(ValidPeriodCfg)
+};
+
+// One group combination of a multi-credential authentication group.
+struct GroupCombination : IInboundData {
+    bool enable = false;
+    int memberNum = 0;
+    int sequenceNo = 0;
+    int groupNo = 0;
+    PROTOCOL_INBOUND_RECORD(GroupCombination)
+};
+
+// An authentication group's configuration (root key "GroupCfg"); a template number of 0 is not sent.
+struct AuthGroupCfg : IInboundData {
+    int id = 0;
+    bool enable = false;
+    bool enableOfflineVerifyMode = false;
+    int templateNo = 0;
+    std::vector<GroupCombination> groupCombinationList;
+    PROTOCOL_INBOUND_RECORD(AuthGroupCfg)
+};
+
+// One employee number of a search condition.
+struct EmployeeNo : IInboundData {
+    std::string employeeNo;
+    PROTOCOL_INBOUND_RECORD(EmployeeNo)
 };
 
 }  // namespace protocol

@@ -22,4 +22,32 @@ PROTOCOL_INBOUND_SCHEMA(ChanStatusList, "ChanStatusList") {
     return {key("ChanStatus", &Self::chanStatus)};
 }
 
+template <class R>
+static schema::Schema callPartyKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("periodNumber", &R::periodNumber),
+        D::key("buildingNumber", &R::buildingNumber),
+        D::key("unitNumber", &R::unitNumber),
+        D::key("floorNumber", &R::floorNumber),
+        D::key("roomNumber", &R::roomNumber),
+        D::key("devIndex", &R::devIndex),
+        D::key("unitType", &R::unitType),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(Target, "target") { return callPartyKeys<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(Src, "src") { return callPartyKeys<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(CallSignal, "CallSignal") {
+    return {
+        key("cmdType", &Self::cmdType),
+        key("src", &Self::src),
+        key("target", &Self::target),
+        key("sessionId", &Self::sessionId),
+        key("sessionStringID", &Self::sessionStringID),
+    };
+}
+
 }  // namespace protocol

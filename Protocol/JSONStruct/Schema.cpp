@@ -148,6 +148,11 @@ void readScalar(int& out, const cJSON* item, const Field& f) {
         case IntRead::Value: out = intValueOf(item); break;
         case IntRead::Text: out = streamToInt(valueStringOrEmpty(item)); break;
         case IntRead::ZeroOne: out = intValueOf(item) != 0 ? 1 : 0; break;
+        case IntRead::TextElseValue: {
+            const std::string text = valueStringOrEmpty(item);
+            out = text.empty() ? intValueOf(item) : streamToInt(text);
+            break;
+        }
         case IntRead::ExactOne: out = intValueOf(item) == 1 ? 1 : 0; break;
     }
 }
@@ -225,6 +230,7 @@ cJSON* writeScalar(bool v, const Field& f) {
     switch (f.boolWrite) {
         case BoolWrite::Number: return cJSON_CreateNumber(v ? 1 : 0);
         case BoolWrite::Text: return cJSON_CreateString(v ? "true" : "false");
+        case BoolWrite::TextTrueOrFalse: return v ? cJSON_CreateString("true") : cJSON_CreateFalse();
         case BoolWrite::Json: break;
     }
     return cJSON_CreateBool(v);
@@ -390,7 +396,7 @@ std::vector<std::string> Schema::problems() const {
     }
     static const char* const kOptionNames[] = {"readAs",  "recordAs", "bools(BoolRead)",    "bools(BoolWrite)", "ints",
                                                "numbers", "writtenWhen", "elementsFilteredAs", "whenRead",
-                                               "under/writtenUnder"};
+                                               "under/writtenUnder", "orKey"};
     // The object a key is read from and the one it is written into: the record's own (null) or a wrapper.
     const auto readWrapper = [](const Field& f) {
         return (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) ? f.wrapper : nullptr;
@@ -493,13 +499,20 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
             item = findMember(wrapped, f.readKey);
         } else {
             item = (f.flags & kWhole) ? object : matches[i];
+            if (item == nullptr && f.altKey != nullptr) item = findMember(object, f.altKey);
         }
         if (clears) f.handler->clear(member);
-        if (item == nullptr) continue;
-        if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
-        if ((f.flags & kArrayOnly) && !cJSON_IsArray(item)) continue;
-        f.handler->read(member, item, f);
-        if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
+        if (item != nullptr) {
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+            if (!(f.flags & kArrayOnly) || cJSON_IsArray(item)) {
+                f.handler->read(member, item, f);
+                if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
+            }
+        }
+        if (f.ownTextFallback && f.handler->empty(member)) {
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(f.recordKey);
+            f.handler->read(member, object, f);
+        }
     }
     if (m_afterReadCall != nullptr) m_afterReadCall(m_afterRead, record);
 }

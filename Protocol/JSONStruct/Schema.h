@@ -45,13 +45,20 @@ enum class BoolRead : std::uint8_t {
 };
 
 // How a bool member is written.
-enum class BoolWrite : std::uint8_t { Json, Number, Text };
+enum class BoolWrite : std::uint8_t {
+    Json,
+    Number,
+    Text,
+    TextTrueOrFalse,  // true as the text "true", false as the JSON literal false
+};
 
 // How an integer member reads its key.
 enum class IntRead : std::uint8_t {
     Value,    // the integer value (numbers truncated toward zero and saturated; true is 1)
     Text,     // the string value read as a decimal number the way a text stream does
     ZeroOne,  // the integer value normalised: 1 when non-zero, else 0
+    TextElseValue,  // a non-empty text as a decimal number (leading blanks, sign, digits; saturating),
+                    // any other value (or an empty text) by its integer value
     ExactOne, // 1 only when the integer value is exactly 1 (true included), else 0
 };
 
@@ -93,6 +100,7 @@ enum FieldOption : std::uint16_t {
     kOptElementName = 1u << 7,
     kOptWhenRead = 1u << 8,
     kOptWrapper = 1u << 9,
+    kOptAltKey = 1u << 10,
 };
 
 // The `empty` operation of kinds that have no empty state (nested records, custom kinds): always false,
@@ -129,6 +137,8 @@ struct Field {
     void (*keyReadCall)(void (*)(), void* record) = nullptr;
     void (*writeCond)() = nullptr;  // condition on the record under which the key is written
     bool (*writeCondCall)(void (*)(), const void* record) = nullptr;
+    const char* altKey = nullptr;  // looked up when the key itself is absent; recorded as the key
+    bool ownTextFallback = false;  // a text still empty after the lookup takes the object's own text
     alignas(8) unsigned char memberPointer[16] = {};
     bool keyShared = false;               // the key stands in the table twice on purpose
     std::uint16_t optionsGiven = 0;       // FieldOption groups given
@@ -236,6 +246,21 @@ struct Field {
         given(kOptWhenRead, keyRead != reinterpret_cast<void (*)()>(hook));
         keyRead = reinterpret_cast<void (*)()>(hook);
         keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
+        return *this;
+    }
+
+    // When no member matches the key, the first member matching `k` is read instead; the key found is
+    // recorded under the field's own key (a value leaf sent as {"@min": 1} reads like {"min": 1}).
+    Field& orKey(const char* k) {
+        given(kOptAltKey, !sameText(altKey, k));
+        altKey = k;
+        return *this;
+    }
+    // A text member that is still empty after its key (and altKey) were looked up takes the record's
+    // own value when that is a bare text (empty otherwise), and its key is recorded: a value leaf sent
+    // as "true" reads as {"opt": "true"}.
+    Field& orOwnText() {
+        ownTextFallback = true;
         return *this;
     }
 

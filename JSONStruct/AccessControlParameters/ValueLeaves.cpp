@@ -1,0 +1,107 @@
+#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
+
+#include "JSONStruct/AccessControlParameters/ValueLeafShapeSchemas.h"
+
+namespace protocol {
+
+// Numbering ranges and options of the capability document and its person group
+PROTOCOL_LEAF_SCHEMA(ChannelControllerNo, "channelControllerNo", plainRange)
+PROTOCOL_LEAF_SCHEMA(SimulateDoorNo, "simulateDoorNo", plainRange)
+PROTOCOL_LEAF_SCHEMA(CardReaderNo, "cardReaderNo", plainRange)
+PROTOCOL_LEAF_SCHEMA(CaseSensorNo, "caseSensorNo", plainRange)
+PROTOCOL_LEAF_SCHEMA(SequenceNo, "sequenceNo", plainRange)
+PROTOCOL_LEAF_SCHEMA(GroupName, "groupName", plainRange)
+PROTOCOL_LEAF_SCHEMA(CardReaderList, "listCardReaderNo", plainOption)
+PROTOCOL_LEAF_SCHEMA(ClearAcsParam, "clearAcsParam", plainOption)
+PROTOCOL_LEAF_SCHEMA(ShowDeviceType, "showDeviceType", plainOption)
+PROTOCOL_LEAF_SCHEMA(IsSupportGetDeviceEvent, "isSupportGetDeviceEvent", plainOption)
+
+// Host configuration, related user information, fingerprint deletion, multi-host anti-sneak
+PROTOCOL_LEAF_SCHEMA(UserNameLen, "userNameLen", plainRange)
+PROTOCOL_LEAF_SCHEMA(StatusRange, "status", plainRange)
+PROTOCOL_LEAF_SCHEMA(DelFingerPrintMode, "delFingerPrintMode", plainOption)
+PROTOCOL_LEAF_SCHEMA(Protocol, "protocol", plainOption)
+PROTOCOL_LEAF_SCHEMA(Enable3G4G, "enable3G4G", plainOption)
+PROTOCOL_LEAF_SCHEMA(QRCodeEnabled, "QRCodeEnabled", plainOption)
+PROTOCOL_LEAF_SCHEMA(WifiDetect, "wifiDetect", plainOption)
+PROTOCOL_LEAF_SCHEMA(InputCardNo, "inputCardNo", plainOption)
+PROTOCOL_LEAF_SCHEMA(SaveCapPic, "saveCapPic", plainOption)
+PROTOCOL_LEAF_SCHEMA(UploadCapPic, "uploadCapPic", plainOption)
+PROTOCOL_LEAF_SCHEMA(VoicePrompt, "voicePrompt", plainOption)
+PROTOCOL_LEAF_SCHEMA(OverlayUserInfo, "overlayUserInfo", plainOption)
+PROTOCOL_LEAF_SCHEMA(ShowUserInfo, "showUserInfo", plainOption)
+PROTOCOL_LEAF_SCHEMA(ShowCardNo, "showCardNo", plainOption)
+PROTOCOL_LEAF_SCHEMA(ShowCapPic, "showCapPic", plainOption)
+PROTOCOL_LEAF_SCHEMA(EnableRS485Backup, "enableRS485Backup", plainOption)
+PROTOCOL_LEAF_SCHEMA(OneRouteReadersNum, "oneRouteReadersNum", plainRange)
+PROTOCOL_LEAF_SCHEMA(AntiSnealHostNum, "antiSnealHostNum", plainRange)
+PROTOCOL_LEAF_SCHEMA(StartAntiSnealHost, "startAntiSnealHost", plainOption)
+
+// Card reader configuration
+PROTOCOL_LEAF_SCHEMA(EnableFingerPrintNum, "enableFingerPrintNum", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintNum, "fingerPrintNum", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintCapacity, "fingerPrintCapacity", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(DefaultVerifyMode, "defaultVerifyMode", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(SupportDelFPByID, "supportDelFPByID", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(FaceMatchNSecurityLevel, "faceMatchNSecurityLevel", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(FaceMatch1SecurityLevel, "faceMatch1SecurityLevel", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(BuzzerTime, "buzzerTime", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(LiveDetAntiAttackCntLimit, "liveDetAntiAttackCntLimit", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FaceMatchThreshold1, "faceMatchThreshold1", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(LivingBodyDetect, "livingBodyDetect", optionOrText)
+PROTOCOL_LEAF_SCHEMA(FaceImageSensitometryl, "faceImageSensitometryl", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(CardReaderDescription, "cardReaderDescription", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(CardReaderFunction, "cardReaderFunction", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(EnvirMode, "envirMode", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(LiveDetLevelSet, "liveDetLevelSet", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(EnableLiveDetAntiAttack, "enableLiveDetAntiAttack", optionOrText)
+PROTOCOL_LEAF_SCHEMA(FaceRecogizeInterval, "faceRecogizeInterval", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FaceRecogizeTimeOut, "faceRecogizeTimeOut", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FaceMatchThresholdN, "faceMatchThresholdN", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintModuleLightCondition, "fingerPrintModuleLightCondition", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintModuleSensitive, "fingerPrintModuleSensitive", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintMatchFastMode, "fingerPrintMatchFastMode", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintRecogizeInterval, "fingerPrintRecogizeInterval", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintContrastTimeOut, "fingerPrintContrastTimeOut", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintImageQuality, "fingerPrintImageQuality", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(CardReaderChannel, "cardReaderChannel", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(FingerPrintCheckLevel, "fingerPrintCheckLevel", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(OfflineCheckTime, "offlineCheckTime", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(MaxReadCardFailNum, "maxReadCardFailNum", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(PressTimeout, "pressTimeout", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(SwipeInterval, "swipeInterval", rangeOrAt)
+PROTOCOL_LEAF_SCHEMA(BuzzerLedPolarity, "buzzerLedPolarity", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(ErrorLedPolarity, "errorLedPolarity", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(OkLedPolarity, "okLedPolarity", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(CardReaderType, "cardReaderType", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(FaceRecogizeEnable, "faceRecogizeEnable", optionOrAt)
+PROTOCOL_LEAF_SCHEMA(IndependSwipeIntervals, "independSwipeIntervals", rangeOrAt)
+
+// Work-status capability
+PROTOCOL_LEAF_SCHEMA(DoorStatusCap, "doorStatus", plainOption)
+PROTOCOL_LEAF_SCHEMA(AntiSneakServerStatus, "antiSneakServerStatus", plainOption)
+PROTOCOL_LEAF_SCHEMA(BatteryChargeStatus, "batteryChargeStatus", plainOption)
+PROTOCOL_LEAF_SCHEMA(FireAlarmStatus, "fireAlarmStatus", plainOption)
+PROTOCOL_LEAF_SCHEMA(CardReaderVerifyMode, "cardReaderVerifyMode", plainOption)
+
+// Card and multi-card capability
+PROTOCOL_LEAF_SCHEMA(ModifyParamType, "modifyParamType", plainOption)
+PROTOCOL_LEAF_SCHEMA(CardValidUnit, "cardValidUnit", plainOption)
+PROTOCOL_LEAF_SCHEMA(SwipeNum, "swipeNum", plainRange)
+PROTOCOL_LEAF_SCHEMA(CardPassword, "cardPassword", plainRange)
+PROTOCOL_LEAF_SCHEMA(OnlyPasswdOpen, "onlyPasswdOpen", plainOption)
+PROTOCOL_LEAF_SCHEMA(DepartmentNo, "departmentNo", plainRange)
+PROTOCOL_LEAF_SCHEMA(SchedulePlanNo, "schedulePlanNo", plainRange)
+PROTOCOL_LEAF_SCHEMA(SchedulePlanType, "schedulePlanType", plainOption)
+PROTOCOL_LEAF_SCHEMA(SwipeIntervalTimeout, "swipeIntervalTimeout", plainRange)
+
+// External devices and screens
+PROTOCOL_LEAF_SCHEMA(ScreenType, "screenType", plainOption)
+PROTOCOL_LEAF_SCHEMA(IDCardReaderType, "IDCardReaderType", plainOption)
+PROTOCOL_LEAF_SCHEMA(DoorMode, "doorMode", plainOption)
+PROTOCOL_LEAF_SCHEMA(ACSDevType, "ACSDevType", plainOption)
+PROTOCOL_LEAF_SCHEMA(CardVerifyMode, "cardVerifyMode", plainOption)
+PROTOCOL_LEAF_SCHEMA(IDCardUpMode, "IDCardUpMode", plainOption)
+
+
+}  // namespace protocol

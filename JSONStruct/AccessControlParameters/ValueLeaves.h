@@ -1,0 +1,107 @@
+#pragma once
+// The value leaves of the access-control capability records, each under its own root key.
+#include "JSONStruct/AccessControlParameters/ValueLeafShapes.h"
+
+namespace protocol {
+
+// Numbering ranges and options of the capability document and its person group
+PROTOCOL_RANGE_LEAF(ChannelControllerNo)
+PROTOCOL_RANGE_LEAF(SimulateDoorNo)
+PROTOCOL_RANGE_LEAF(CardReaderNo)
+PROTOCOL_RANGE_LEAF(CaseSensorNo)
+PROTOCOL_RANGE_LEAF(SequenceNo)
+PROTOCOL_RANGE_LEAF(GroupName)
+PROTOCOL_OPTION_LEAF(CardReaderList)
+PROTOCOL_OPTION_LEAF(ClearAcsParam)
+PROTOCOL_OPTION_LEAF(ShowDeviceType)
+PROTOCOL_OPTION_LEAF(IsSupportGetDeviceEvent)
+
+// Host configuration, related user information, fingerprint deletion, multi-host anti-sneak
+PROTOCOL_RANGE_LEAF(UserNameLen)
+PROTOCOL_RANGE_LEAF(StatusRange)
+PROTOCOL_OPTION_LEAF(DelFingerPrintMode)
+PROTOCOL_OPTION_LEAF(Protocol)
+PROTOCOL_OPTION_LEAF(Enable3G4G)
+PROTOCOL_OPTION_LEAF(QRCodeEnabled)
+PROTOCOL_OPTION_LEAF(WifiDetect)
+PROTOCOL_OPTION_LEAF(InputCardNo)
+PROTOCOL_OPTION_LEAF(SaveCapPic)
+PROTOCOL_OPTION_LEAF(UploadCapPic)
+PROTOCOL_OPTION_LEAF(VoicePrompt)
+PROTOCOL_OPTION_LEAF(OverlayUserInfo)
+PROTOCOL_OPTION_LEAF(ShowUserInfo)
+PROTOCOL_OPTION_LEAF(ShowCardNo)
+PROTOCOL_OPTION_LEAF(ShowCapPic)
+PROTOCOL_OPTION_LEAF(EnableRS485Backup)
+PROTOCOL_RANGE_LEAF(OneRouteReadersNum)
+PROTOCOL_RANGE_LEAF(AntiSnealHostNum)
+PROTOCOL_OPTION_LEAF(StartAntiSnealHost)
+
+// Card reader configuration
+PROTOCOL_OPTION_LEAF(EnableFingerPrintNum)
+PROTOCOL_RANGE_LEAF(FingerPrintNum)
+PROTOCOL_RANGE_LEAF(FingerPrintCapacity)
+PROTOCOL_OPTION_LEAF(DefaultVerifyMode)
+PROTOCOL_OPTION_LEAF(SupportDelFPByID)
+PROTOCOL_OPTION_LEAF(FaceMatchNSecurityLevel)
+PROTOCOL_OPTION_LEAF(FaceMatch1SecurityLevel)
+PROTOCOL_RANGE_LEAF(BuzzerTime)
+PROTOCOL_RANGE_LEAF(LiveDetAntiAttackCntLimit)
+PROTOCOL_RANGE_LEAF(FaceMatchThreshold1)
+PROTOCOL_OPTION_LEAF(LivingBodyDetect)
+PROTOCOL_RANGE_LEAF(FaceImageSensitometryl)
+PROTOCOL_RANGE_LEAF(CardReaderDescription)
+PROTOCOL_OPTION_LEAF(CardReaderFunction)
+PROTOCOL_OPTION_LEAF(EnvirMode)
+PROTOCOL_OPTION_LEAF(LiveDetLevelSet)
+PROTOCOL_OPTION_LEAF(EnableLiveDetAntiAttack)
+PROTOCOL_RANGE_LEAF(FaceRecogizeInterval)
+PROTOCOL_RANGE_LEAF(FaceRecogizeTimeOut)
+PROTOCOL_RANGE_LEAF(FaceMatchThresholdN)
+PROTOCOL_OPTION_LEAF(FingerPrintModuleLightCondition)
+PROTOCOL_RANGE_LEAF(FingerPrintModuleSensitive)
+PROTOCOL_RANGE_LEAF(FingerPrintMatchFastMode)
+PROTOCOL_RANGE_LEAF(FingerPrintRecogizeInterval)
+PROTOCOL_RANGE_LEAF(FingerPrintContrastTimeOut)
+PROTOCOL_RANGE_LEAF(FingerPrintImageQuality)
+PROTOCOL_OPTION_LEAF(CardReaderChannel)
+PROTOCOL_OPTION_LEAF(FingerPrintCheckLevel)
+PROTOCOL_RANGE_LEAF(OfflineCheckTime)
+PROTOCOL_RANGE_LEAF(MaxReadCardFailNum)
+PROTOCOL_RANGE_LEAF(PressTimeout)
+PROTOCOL_RANGE_LEAF(SwipeInterval)
+PROTOCOL_OPTION_LEAF(BuzzerLedPolarity)
+PROTOCOL_OPTION_LEAF(ErrorLedPolarity)
+PROTOCOL_OPTION_LEAF(OkLedPolarity)
+PROTOCOL_OPTION_LEAF(CardReaderType)
+PROTOCOL_OPTION_LEAF(FaceRecogizeEnable)
+PROTOCOL_RANGE_LEAF(IndependSwipeIntervals)
+
+// Work-status capability
+PROTOCOL_OPTION_LEAF(DoorStatusCap)
+PROTOCOL_OPTION_LEAF(AntiSneakServerStatus)
+PROTOCOL_OPTION_LEAF(BatteryChargeStatus)
+PROTOCOL_OPTION_LEAF(FireAlarmStatus)
+PROTOCOL_OPTION_LEAF(CardReaderVerifyMode)
+
+// Card and multi-card capability
+PROTOCOL_OPTION_LEAF(ModifyParamType)
+PROTOCOL_OPTION_LEAF(CardValidUnit)
+PROTOCOL_RANGE_LEAF(SwipeNum)
+PROTOCOL_RANGE_LEAF(CardPassword)
+PROTOCOL_OPTION_LEAF(OnlyPasswdOpen)
+PROTOCOL_RANGE_LEAF(DepartmentNo)
+PROTOCOL_RANGE_LEAF(SchedulePlanNo)
+PROTOCOL_OPTION_LEAF(SchedulePlanType)
+PROTOCOL_RANGE_LEAF(SwipeIntervalTimeout)
+
+// External devices and screens
+PROTOCOL_OPTION_LEAF(ScreenType)
+PROTOCOL_OPTION_LEAF(IDCardReaderType)
+PROTOCOL_OPTION_LEAF(DoorMode)
+PROTOCOL_OPTION_LEAF(ACSDevType)
+PROTOCOL_OPTION_LEAF(CardVerifyMode)
+PROTOCOL_OPTION_LEAF(IDCardUpMode)
+
+
+}  // namespace protocol

@@ -1,0 +1,116 @@
+#include "JSONStruct/DeviceNative/AccessControlCap.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+PROTOCOL_INBOUND_SCHEMA(EmployeeNoInfoCap, "EmployeeNoInfo") {
+    return {
+        key("employeeNo", &Self::employeeNo),
+        key("characterType", &Self::characterType),
+        key("isSupportCompress", &Self::isSupportCompress),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(LocalController, "LocalController") {
+    return {
+        key("isSupportLocalControllerManage", &Self::isSupportLocalControllerManage),
+        key("isSupportLocalControllerControl", &Self::isSupportLocalControllerControl),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(AccessControl, "AccessControl") {
+    return {
+        key("isSupportWiegandCfg", &Self::isSupportWiegandCfg),
+        key("isSupportModuleStatus", &Self::isSupportModuleStatus),
+        key("isSupportSNAPConfig", &Self::isSupportSNAPConfig),
+        key("LocalController", &Self::localController),
+        key("isSupportUSBManage", &Self::isSupportUSBManage),
+        key("isSupportLadderControlRelay", &Self::isSupportLadderControlRelay),
+        key("isSupportIdentityTerminal", &Self::isSupportIdentityTerminal),
+        key("isSupportDepartmentParam", &Self::isSupportDepartmentParam),
+        key("isSupportSchedulePlan", &Self::isSupportSchedulePlan),
+        key("isSupportAttendanceRule", &Self::isSupportAttendanceRule),
+        key("isSupportOrdinaryClass", &Self::isSupportOrdinaryClass),
+        key("isSupportWorkingClass", &Self::isSupportWorkingClass),
+        key("isSupportAttendanceHolidayGroup", &Self::isSupportAttendanceHolidayGroup),
+        key("isSupportAttendanceHolidayPlan", &Self::isSupportAttendanceHolidayPlan),
+        key("isSupportWiegandRuleCfg", &Self::isSupportWiegandRuleCfg),
+        key("isSupportM1CardEncryptCfg", &Self::isSupportM1CardEncryptCfg),
+        key("isSupportDeployInfo", &Self::isSupportDeployInfo),
+        key("isSupportSubmarineBack", &Self::isSupportSubmarineBack),
+        key("isSupportSubmarineBackHostInfo", &Self::isSupportSubmarineBackHostInfo),
+        key("isSupportStartReaderInfo", &Self::isSupportStartReaderInfo),
+        key("isSupportSubmarineBackReader", &Self::isSupportSubmarineBackReader),
+        key("isSupportServerDevice", &Self::isSupportServerDevice),
+        key("isSupportReaderAcrossHost", &Self::isSupportReaderAcrossHost),
+        key("isSupportClearCardRecord", &Self::isSupportClearCardRecord),
+        key("isSupportSubmarineBackMode", &Self::isSupportSubmarineBackMode),
+        key("isSupportClearSubmarineBack", &Self::isSupportClearSubmarineBack),
+        key("isSupportRemoteControlDoor", &Self::isSupportRemoteControlDoor),
+        key("isSupportUserInfo", &Self::isSupportUserInfo),
+        key("EmployeeNoInfo", &Self::employeeNoInfo),
+        key("isSupportCardInfo", &Self::isSupportCardInfo),
+        key("isSupportFDLib", &Self::isSupportFDLib),
+        key("isSupportUserInfoDetailDelete", &Self::isSupportUserInfoDetailDelete),
+        key("isSupportAuthCodeInfo", &Self::isSupportAuthCodeInfo),
+        key("isSupportFingerPrintCfg", &Self::isSupportFingerPrintCfg),
+        key("isSupportFingerPrintDelete", &Self::isSupportFingerPrintDelete),
+        key("isSupportCaptureFingerPrint", &Self::isSupportCaptureFingerPrint),
+        key("isSupportDoorStatusWeekPlanCfg", &Self::isSupportDoorStatusWeekPlanCfg),
+        key("isSupportVerifyWeekPlanCfg", &Self::isSupportVerifyWeekPlanCfg),
+        key("isSupportCardRightWeekPlanCfg", &Self::isSupportCardRightWeekPlanCfg),
+        key("isSupportChannelControllerCfg", &Self::isSupportChannelControllerCfg),
+        key("isSupportDoorStatusHolidayPlanCfg", &Self::isSupportDoorStatusHolidayPlanCfg),
+        key("isSupportVerifyHolidayPlanCfg", &Self::isSupportVerifyHolidayPlanCfg),
+        key("isSupportCardRightHolidayPlanCfg", &Self::isSupportCardRightHolidayPlanCfg),
+        key("isSupportDoorStatusHolidayGroupCfg", &Self::isSupportDoorStatusHolidayGroupCfg),
+        key("isSupportVerifyHolidayGroupCfg", &Self::isSupportVerifyHolidayGroupCfg),
+        key("isSupportUserRightHolidayGroupCfg", &Self::isSupportUserRightHolidayGroupCfg),
+        key("isSupportDoorStatusPlanTemplate", &Self::isSupportDoorStatusPlanTemplate),
+        key("isSupportVerifyPlanTemplate", &Self::isSupportVerifyPlanTemplate),
+        key("isSupportUserRightPlanTemplate", &Self::isSupportUserRightPlanTemplate),
+        key("isSupportDoorStatusPlan", &Self::isSupportDoorStatusPlan),
+        key("isSupportCardReaderPlan", &Self::isSupportCardReaderPlan),
+        key("isSupportClearPlansCfg", &Self::isSupportClearPlansCfg),
+        key("isSupportRemoteControlBuzzer", &Self::isSupportRemoteControlBuzzer),
+        key("isSupportEventCardLinkageCfg", &Self::isSupportEventCardLinkageCfg),
+        key("isSupportClearEventCardLinkageCfg", &Self::isSupportClearEventCardLinkageCfg),
+        key("isSupportAcsEvent", &Self::isSupportAcsEvent),
+        key("isSupportAcsEventTotalNum", &Self::isSupportAcsEventTotalNum),
+        key("isSupportEventOptimizationCfg", &Self::isSupportEventOptimizationCfg),
+        key("isSupportAcsWorkStatus", &Self::isSupportAcsWorkStatus),
+        key("isSupportDoorCfg", &Self::isSupportDoorCfg),
+        key("isSupportCardReaderCfg", &Self::isSupportCardReaderCfg),
+        key("isSupportAcsCfg", &Self::isSupportAcsCfg),
+        key("isSupportGroupCfg", &Self::isSupportGroupCfg),
+        key("isSupportClearGroupCfg", &Self::isSupportClearGroupCfg),
+        key("isSupportMultiCardCfg", &Self::isSupportMultiCardCfg),
+        key("isSupportMultiDoorInterLockCfg", &Self::isSupportMultiDoorInterLockCfg),
+        key("isSupportAntiSneakCfg", &Self::isSupportAntiSneakCfg),
+        key("isSupportCardReaderAntiSneakCfg", &Self::isSupportCardReaderAntiSneakCfg),
+        key("isSupportClearAntiSneakCfg", &Self::isSupportClearAntiSneakCfg),
+        key("isSupportClearAntiSneak", &Self::isSupportClearAntiSneak),
+        key("isSupportSmsRelativeParam", &Self::isSupportSmsRelativeParam),
+        key("isSupportPhoneDoorRightCfg", &Self::isSupportPhoneDoorRightCfg),
+        key("isSupportOSDPStatus", &Self::isSupportOSDPStatus),
+        key("isSupportOSDPModify", &Self::isSupportOSDPModify),
+        key("isSupportCaptureFace", &Self::isSupportCaptureFace),
+        key("isSupportCaptureInfraredFace", &Self::isSupportCaptureInfraredFace),
+        key("isSupportFaceRecognizeMode", &Self::isSupportFaceRecognizeMode),
+        key("isSupportAttendanceStatusModeCfg", &Self::isSupportAttendanceStatusModeCfg),
+        key("isSupportAttendanceStatusRuleCfg", &Self::isSupportAttendanceStatusRuleCfg),
+        key("isSupportCaptureIrisData", &Self::isSupportCaptureIrisData),
+        key("isSupportIrisInfo", &Self::isSupportIrisInfo),
+        key("isSupportIrisCfg", &Self::isSupportIrisCfg),
+        key("isSupportCaptureVP", &Self::isSupportCaptureVP),
+        key("isSupportVoiceprintInfo", &Self::isSupportVoiceprintInfo),
+        key("isSupportVoiceprintRecognitionParam", &Self::isSupportVoiceprintRecognitionParam),
+        key("isSupportCustomPersonnelType", &Self::isSupportCustomPersonnelType),
+        key("isSupportCollectPPAndPV", &Self::isSupportCollectPPAndPV),
+        key("isSupportAddPPAndPV", &Self::isSupportAddPPAndPV),
+        key("isSupportPPAndPVRecognitionParams", &Self::isSupportPPAndPVRecognitionParams),
+    };
+}
+
+}  // namespace protocol

@@ -1,0 +1,139 @@
+#include "JSONStruct/DeviceNative/AcsEvents.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+PROTOCOL_INBOUND_SCHEMA(Info, "Info") {
+    return {
+        key("major", &Self::major),
+        key("minor", &Self::minor),
+        key("time", &Self::time),
+        key("netUser", &Self::netUser),
+        key("remoteHostAddr", &Self::remoteHostAddr),
+        key("cardNo", &Self::cardNo),
+        key("cardType", &Self::cardType),
+        key("whiteListNo", &Self::whiteListNo),
+        key("reportChannel", &Self::reportChannel),
+        key("cardReaderKind", &Self::cardReaderKind),
+        key("cardReaderNo", &Self::cardReaderNo),
+        key("doorNo", &Self::doorNo),
+        key("verifyNo", &Self::verifyNo),
+        key("alarmInNo", &Self::alarmInNo),
+        key("alarmOutNo", &Self::alarmOutNo),
+        key("caseSensorNo", &Self::caseSensorNo),
+        key("RS485No", &Self::RS485No),
+        key("multiCardGroupNo", &Self::multiCardGroupNo),
+        key("accessChannel", &Self::accessChannel),
+        key("deviceNo", &Self::deviceNo),
+        key("distractControlNo", &Self::distractControlNo),
+        key("employeeNoString", &Self::employeeNoString),
+        key("localControllerID", &Self::localControllerID),
+        key("InternetAccess", &Self::internetAccess),
+        key("type", &Self::type),
+        key("MACAddr", &Self::MACAddr),
+        key("swipeCardType", &Self::swipeCardType),
+        key("serialNo", &Self::serialNo),
+        key("channelControllerID", &Self::channelControllerID),
+        key("channelControllerLampID", &Self::channelControllerLampID),
+        key("channelControllerIRAdaptorID", &Self::channelControllerIRAdaptorID),
+        key("channelControllerIREmitterID", &Self::channelControllerIREmitterID),
+        key("userType", &Self::userType).notRecorded(),
+        key("currentVerifyMode", &Self::currentVerifyMode),
+        key("filename", &Self::filename),
+        key("picture", &Self::picture),
+        key("attendanceStatus", &Self::attendanceStatus),
+        key("statusValue", &Self::statusValue),
+        key("Mask", &Self::mask),
+        key("ThermometryUnit", &Self::thermometryUnit),
+        key("IsAbnomalTemperature", &Self::isAbnomalTemperature),
+        key("fX", &Self::fX),  // the face position goes out before the temperature
+        key("fY", &Self::fY),
+        key("FaceTemp", &Self::faceTemp),
+        key("PictureQRCodeInfo", &Self::pictureQRCodeInfo),
+        key("PictureVisibleLightData", &Self::pictureVisibleLightData),
+        key("PictureThermalData", &Self::pictureThermalData),
+        key("RecordStartTime", &Self::recordStartTime),
+        key("RecordEndTime", &Self::recordEndTime),
+        key("RecordStatus", &Self::recordStatus),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(AcsEventSearch, "AcsEvent") {
+    return {
+        key("searchID", &Self::searchID),
+        key("responseStatusStrg", &Self::responseStatusStrg),
+        key("numOfMatches", &Self::numOfMatches),
+        key("totalMatches", &Self::totalMatches),
+        key("InfoList", &Self::infoList),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(AcsEventCondCap, "AcsEventCond") {
+    return {
+        key("searchID", &Self::searchID),
+        key("searchResultPosition", &Self::searchResultPosition),
+        key("maxResults", &Self::maxResults),
+        key("startTime", &Self::startTime),
+        key("endTime", &Self::endTime),
+        key("cardNo", &Self::cardNo),
+        key("name", &Self::name_),
+        key("picEnable", &Self::picEnable),
+        key("beginSerialNo", &Self::beginSerialNo),
+        key("endSerialNo", &Self::endSerialNo),
+        key("employeeNoString", &Self::employeeNoString),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(AcsEvent, "AcsEvent") { return {key("AcsEventCond", &Self::acsEventCond)}; }
+
+PROTOCOL_INBOUND_SCHEMA(AcsEventData, "AcsEventData") { return {key("AcsEvent", &Self::acsEvent)}; }
+
+PROTOCOL_INBOUND_SCHEMA(AcsEventCond, "AcsEventCond") {
+    return {
+        key("searchID", &Self::searchID).notRecorded(),
+        key("searchResultPosition", &Self::searchResultPosition).notRecorded(),
+        key("maxResults", &Self::maxResults).notRecorded(),
+        key("major", &Self::major),
+        key("minor", &Self::minor),
+        key("startTime", &Self::startTime),
+        key("endTime", &Self::endTime),
+        key("cardNo", &Self::cardNo),
+        key("name", &Self::name_),
+        key("picEnable", &Self::picEnable),
+        key("beginSerialNo", &Self::beginSerialNo),
+        key("endSerialNo", &Self::endSerialNo),
+        key("employeeNoString", &Self::employeeNoString),
+    };
+}
+
+// The keys of a time-span event search, shared by the face-temperature and QR-code searches.
+template <class R>
+static schema::Schema timeSpanCond() {
+    using D = schema::Def<R>;
+    return {
+        D::key("searchID", &R::searchID),
+        D::key("searchResultPosition", &R::searchResultPosition),
+        D::key("maxResults", &R::maxResults),
+        D::key("startTime", &R::startTime),
+        D::key("endTime", &R::endTime),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(FaceTemperatureEventCond, "FaceTemperatureEventCond") { return timeSpanCond<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(QRCodeEventCond, "QRCodeEventCond") { return timeSpanCond<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(IDCardInfoEventCond, "IDCardInfoEventCond") {
+    return {
+        key("searchID", &Self::searchID),
+        key("searchResultPosition", &Self::searchResultPosition),
+        key("maxResults", &Self::maxResults),
+        key("majorEventType", &Self::majorEventType),
+        key("subEventType", &Self::subEventType),
+        key("startTime", &Self::startTime),
+        key("endTime", &Self::endTime),
+    };
+}
+
+}  // namespace protocol

@@ -1,0 +1,155 @@
+#include "JSONStruct/DeviceNative/PersonDocuments.h"
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+PROTOCOL_INBOUND_SCHEMA(Right, "Right") {
+    return {key("doorNo", &Self::doorNo), key("planTemplateNo", &Self::planTemplateNo)};
+}
+
+PROTOCOL_INBOUND_SCHEMA(ValidRange, "Valid") {
+    return {
+        key("enable", &Self::enable),
+        key("beginTime", &Self::beginTime),
+        key("endTime", &Self::endTime),
+        key("timeType", &Self::timeType),
+    };
+}
+
+namespace {
+void foundFloorNumbers(UserInfoCfg& r) { r.hasFloorNumbers = true; }
+void foundCallNumbers(UserInfoCfg& r) { r.hasCallNumbers = true; }
+// The intercom numbers go out only with call numbers; floors only when there are some.
+bool writeFloorNumbers(const UserInfoCfg& r) { return !r.callNumbers.empty() && !r.floorNumbers.empty(); }
+bool writeCallNumbers(const UserInfoCfg& r) { return !r.callNumbers.empty(); }
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(UserInfoCfg, "UserInfo") {
+    return {
+        key("employeeNo", &Self::employeeNo),
+        key("name", &Self::name_),
+        key("userType", &Self::userType),
+        key("closeDelayEnabled", &Self::closeDelayEnabled),
+        key("Valid", &Self::valid),
+        key("belongGroup", &Self::belongGroup),
+        key("password", &Self::password),
+        key("doorRight", &Self::doorRight),
+        key("RightPlan", &Self::rightPlan),
+        key("maxOpenDoorTime", &Self::maxOpenDoorTime),
+        key("openDoorTime", &Self::openDoorTime),
+        key("roomNumber", &Self::roomNumber),
+        key("floorNumber", &Self::floorNumber),
+        key("doubleLockRight", &Self::doubleLockRight),
+        key("localUIRight", &Self::localUIRight),
+        key("userVerifyMode", &Self::userVerifyMode),
+        key("checkUser", &Self::checkUser),
+        key("floorNumbers", &Self::floorNumbers).whenRead(&foundFloorNumbers).writtenWhen(&writeFloorNumbers),
+        key("callNumbers", &Self::callNumbers).whenRead(&foundCallNumbers).writtenWhen(&writeCallNumbers),
+        key("gender", &Self::gender),
+    };
+}
+
+// The counts and identity of a search result, shared by the person, card and consumption searches.
+template <class R>
+static std::vector<schema::Field> searchResultHead() {
+    using D = schema::Def<R>;
+    return {
+        D::key("searchID", &R::searchID),
+        D::key("responseStatusStrg", &R::responseStatusStrg),
+        D::key("numOfMatches", &R::numOfMatches),
+        D::key("totalMatches", &R::totalMatches),
+    };
+}
+
+template <class R, class L>
+static schema::Schema searchResult(const char* listKey, L R::*list) {
+    std::vector<schema::Field> fields = searchResultHead<R>();
+    fields.push_back(schema::Def<R>::key(listKey, list));
+    return schema::Schema(std::move(fields));
+}
+
+PROTOCOL_INBOUND_SCHEMA(UserInfoSearch, "UserInfoSearch") { return searchResult("UserInfo", &Self::userInfo); }
+
+PROTOCOL_INBOUND_SCHEMA(CardInfoCfg, "Card") {
+    return {
+        key("employeeNo", &Self::employeeNo),
+        key("cardNo", &Self::cardNo),
+        key("cardType", &Self::cardType),
+        key("leaderCard", &Self::leaderCard),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(CardInfoSearch, "CardInfoSearch") { return searchResult("CardInfo", &Self::cardInfo); }
+
+PROTOCOL_INBOUND_SCHEMA(CommonCardInfoSearchCond, "CommonCardInfoSearchCond") {
+    return {key("EmployeeNoList", &Self::employeeNoList), key("CardNoList", &Self::cardNoList)};
+}
+
+PROTOCOL_INBOUND_SCHEMA(AcsCardCfg, "AcsCardCfg") {
+    return {
+        key("cardNo", &Self::cardNo),
+        key("cardValid", &Self::cardValid),
+        key("cardType", &Self::cardType),
+        key("leaderCard", &Self::leaderCard),
+        key("userType", &Self::userType),
+        key("Valid", &Self::valid),
+        key("belongGroup", &Self::belongGroup),
+        key("password", &Self::password),
+        key("doorRight", &Self::doorRight),
+        key("RightPlan", &Self::rightPlan),
+        key("maxOpenDoorTime", &Self::maxOpenDoorTime),
+        key("openDoorTime", &Self::openDoorTime),
+        key("roomNumber", &Self::roomNumber),
+        key("floorNumber", &Self::floorNumber),
+        key("name", &Self::name_),
+        key("employeeNo", &Self::employeeNo),
+        key("departmentNo", &Self::departmentNo),
+        key("schedulePlanNo", &Self::schedulePlanNo),
+        key("schedulePlanType", &Self::schedulePlanType),
+        key("checkUser", &Self::checkUser),
+        key("simNum", &Self::simNum),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(ConsumeCardInfo, "CardInfo") {
+    return {key("cardNo", &Self::cardNo), key("cardType", &Self::cardType)};
+}
+
+PROTOCOL_INBOUND_SCHEMA(ConsumeFaceInfo, "FaceInfo") {
+    return {
+        key("FDID", &Self::FDID),
+        key("faceID", &Self::faceID),
+        key("modelData", &Self::modelData),
+        key("faceName", &Self::faceName),
+        key("facePicURL", &Self::facePicURL),
+        key("faceData", &Self::faceData),
+        key("facePicSize", &Self::facePicSize),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(CardInfoList, "CardInfoList") { return {key("CardInfo", &Self::cardInfo)}; }
+
+PROTOCOL_INBOUND_SCHEMA(FaceInfoList, "FaceInfoList") { return {key("FaceInfo", &Self::faceInfo)}; }
+
+PROTOCOL_INBOUND_SCHEMA(UserInfoConsumeCfg, "UserInfoConsumeCfg") {
+    return {
+        key("employeeNo", &Self::employeeNo),
+        key("name", &Self::name_),
+        key("userType", &Self::userType),
+        key("Valid", &Self::valid),
+        key("password", &Self::password),
+        key("doorRight", &Self::doorRight),
+        key("RightPlan", &Self::rightPlan),
+        key("localUIRight", &Self::localUIRight),
+        key("userVerifyMode", &Self::userVerifyMode),
+        key("CardInfoList", &Self::cardInfoList),
+        key("FaceInfoList", &Self::faceInfoList),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(UserInfoConsumeSearch, "UserInfoConsumeSearch") {
+    return searchResult("UserInfo", &Self::userInfo);
+}
+
+}  // namespace protocol
