@@ -1,6 +1,6 @@
 #pragma once
 // Key tables that two records share: a resource as the resource lists give it and the same resource
-// read on its own. Source-side only (it includes the codec); a *KeyTables.h header is never installed.
+// read on its own. Source-side only: a header that includes the codec is never installed.
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
