@@ -125,13 +125,16 @@ bool holdsBoundaryLine(const char* data, std::size_t length, const std::string& 
 
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
                       const std::function<std::string()>& makeGuid, const std::shared_ptr<int>& progress,
-                      RspInfos& failed) {
+                      RspInfos& failed, ClosingSlice closingSlice) {
     MultipartFileUpload upload(Keel::UTF8ToLocal(utf8Path), contentType);
     const std::int64_t length = upload.fileLength();
     if (upload.nextSlice() == nullptr) return false;
+    // The slicer reuses its buffer, so the closing post's bytes are a copy of their own.
+    const std::string firstSlice =
+        closingSlice == ClosingSlice::FirstSlice ? std::string(upload.data, upload.length) : std::string();
     MultipartFormPart closing = upload;
-    closing.data = nullptr;
-    closing.length = 0;
+    closing.data = firstSlice.data();
+    closing.length = static_cast<unsigned int>(firstSlice.size());
 
     RequestParams params(url, 1);
     params.headers["Content-Type"] = multipartContentType();
@@ -170,8 +173,10 @@ bool postFileInSlices(const std::string& url, const std::string& utf8Path, const
 }
 
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
-                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed) {
-    return postFileInSlices(url, utf8Path, contentType, [&uploadGuid] { return uploadGuid; }, progress, failed);
+                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,
+                      ClosingSlice closingSlice) {
+    return postFileInSlices(
+        url, utf8Path, contentType, [&uploadGuid] { return uploadGuid; }, progress, failed, closingSlice);
 }
 
 }  // namespace svcbridge

@@ -60,6 +60,10 @@ extern const Keel::Error::ErrorCode kUploadNotPossible;  // 22-204
 // Whether `length` bytes at `data` hold the boundary line "--" + boundary, which would end the part early.
 bool holdsBoundaryLine(const char* data, std::size_t length, const std::string& boundary);
 
+// What the closing post of a sliced upload carries after its number -1: no data, or the bytes of the
+// first slice (kept by the upload for it).
+enum class ClosingSlice { Empty, FirstSlice };
+
 // The upload road of the sliced imports: the file (UTF-8 path) posted to `url` with method code 1 in
 // slices numbered 1, 2, ..., then a closing post numbered -1; every post carries "query" =
 // "uploadGuid=" + the upload GUID. The file is opened once. When it yields no first slice (empty or
@@ -68,12 +72,14 @@ bool holdsBoundaryLine(const char* data, std::size_t length, const std::string& 
 // slice, never beyond 100 in all, and the last accepted slice adds what is left up to 100. A slice
 // whose data holds the boundary line is never sent: the road logs an Error line, sets the last error
 // kUploadNotPossible and returns false (no later slice and no closing post follow). Otherwise the
-// result is that of the last post made; `failed` holds the reply of a failed post.
+// result is that of the last post made; `failed` holds the reply of a failed post. The closing post
+// carries `closingSlice`.
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
                       const std::function<std::string()>& makeGuid, const std::shared_ptr<int>& progress,
-                      RspInfos& failed);
+                      RspInfos& failed, ClosingSlice closingSlice = ClosingSlice::Empty);
 // The same with a GUID made beforehand.
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
-                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed);
+                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,
+                      ClosingSlice closingSlice = ClosingSlice::Empty);
 
 }  // namespace svcbridge

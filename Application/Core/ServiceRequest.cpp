@@ -88,6 +88,11 @@ ServiceRequest& ServiceRequest::transportFlag(int flag) {
     return *this;
 }
 
+ServiceRequest& ServiceRequest::requestFlag(int flag) {
+    m_params.flag = flag;
+    return *this;
+}
+
 bool ServiceRequest::send() {
     RspInfos rsp;
     return exchange(rsp);
@@ -110,6 +115,11 @@ bool ServiceRequest::fetchCode(Keel::Error::ErrorCode& code, std::string* msg) {
     code = envelope.code;
     if (msg != nullptr) *msg = envelope.msg;
     return true;
+}
+
+bool ServiceRequest::fetchEnvelope(protocol::ReturnData& envelope) {
+    RspInfos rsp;
+    return exchange(rsp) && envelope.Parse(rsp.body);
 }
 
 bool ServiceRequest::acknowledgeChecked() {

@@ -46,6 +46,8 @@ public:
     ServiceRequest& query(const std::string& name, const std::string& value);
     // The int handed to the transport with the request (1 unless a request says otherwise).
     ServiceRequest& transportFlag(int flag);
+    // The request descriptor's own flag (RequestParams::flag), 1 unless a request says otherwise.
+    ServiceRequest& requestFlag(int flag);
 
     // A command: the transport's result; the reply is not read.
     bool send();
@@ -76,6 +78,16 @@ public:
         bool parsed = rsp.body.empty() || ParseReturnData(out, rsp.body);
         return sent && parsed;
     }
+    // A reply read from whatever body the exchange left, also after a transport failure (the service
+    // may still have answered): `out` takes a body that parses; true only when the exchange succeeded
+    // and the body parsed (an empty body does not).
+    template <class T>
+    bool fetchEvenOnFailure(T& out) {
+        RspInfos rsp;
+        const bool sent = exchange(rsp);
+        const bool parsed = ParseReturnData(out, rsp.body);
+        return sent && parsed;
+    }
     // A reply without envelope: the record stands under its root key at the reply's top level and is
     // read into `out` in place (keys absent keep their values); true when the transport succeeded and
     // the reply parsed and held the root key.
@@ -86,6 +98,10 @@ public:
     }
     // Only the envelope: true when the transport succeeded and the reply parsed; `code` takes its code.
     bool fetchCode(Keel::Error::ErrorCode& code, std::string* msg = nullptr);
+    // The caller's envelope reads the reply (its code, message and, when it holds a record, "data");
+    // true when the exchange succeeded and the reply parsed. After a failed exchange the envelope is
+    // left as it was. The envelope's code does not decide the result.
+    bool fetchEnvelope(protocol::ReturnData& envelope);
     // As fetch, under the error-number rule (errorNumberIsZero); `out` is replaced only on success.
     template <class T>
     bool fetchChecked(T& out) {

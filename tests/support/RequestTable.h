@@ -43,7 +43,10 @@ public:
     // Checks what the successful reply filled in; runs right after the successful call.
     Expect& check(std::function<void()> filled) { m_check = std::move(filled); return *this; }
     Expect& timeout(int ms) { m_timeout = ms; return *this; }
-    Expect& flag(int value) { m_flag = value; return *this; }
+    // Both flags at once: the request descriptor's own and the int handed to the transport.
+    Expect& flag(int value) { m_flag = value; m_transportFlag = value; return *this; }
+    Expect& requestFlag(int value) { m_flag = value; return *this; }
+    Expect& transportFlag(int value) { m_transportFlag = value; return *this; }
     Expect& query(std::map<std::string, std::string> expected) { m_query = std::move(expected); return *this; }
     Expect& headers(std::map<std::string, std::string> expected) { m_headers = std::move(expected); return *this; }
     // The result of the successful exchange (true unless said otherwise).
@@ -64,6 +67,7 @@ public:
     const std::function<void()>& checkFilled() const { return m_check; }
     int timeoutMs() const { return m_timeout; }
     int flagValue() const { return m_flag; }
+    int transportFlagValue() const { return m_transportFlag; }
     const std::map<std::string, std::string>& expectedQuery() const { return m_query; }
     const std::map<std::string, std::string>& expectedHeaders() const { return m_headers; }
     bool result() const { return m_result; }
@@ -76,6 +80,7 @@ private:
     std::function<void()> m_check;
     int m_timeout = 15000;
     int m_flag = 1;
+    int m_transportFlag = 1;
     std::map<std::string, std::string> m_query;
     std::map<std::string, std::string> m_headers;
     bool m_result = true;
@@ -154,7 +159,7 @@ protected:
         EXPECT_EQ(p.query, expect.expectedQuery());
         EXPECT_EQ(p.headers, expect.expectedHeaders());
         EXPECT_EQ(p.flag, expect.flagValue());
-        EXPECT_EQ(sent.flag, expect.flagValue());
+        EXPECT_EQ(sent.flag, expect.transportFlagValue());
         if (body.empty()) {
             EXPECT_EQ(p.body, "");
         } else {

@@ -8,9 +8,15 @@ namespace sbtest {
 
 bool RecordingTransport::request(svcbridge::RspInfos& rsp, const svcbridge::RequestParams& params, int flag) {
     m_state->requests.push_back(RecordedRequest{params, flag});
-    if (m_state->replies.empty()) return true;
-    ScriptedReply next = std::move(m_state->replies.front());
-    m_state->replies.pop_front();
+    ScriptedReply next;
+    if (m_state->responder && m_state->responder(params, next)) {
+        // answered by the responder
+    } else if (m_state->replies.empty()) {
+        return true;
+    } else {
+        next = std::move(m_state->replies.front());
+        m_state->replies.pop_front();
+    }
     if (!next.ok) {
         Keel::Error::SetLastError(next.error);
         rsp = next.rsp;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct ScriptedReply {
 struct TransportState {
     std::vector<RecordedRequest> requests;
     std::deque<ScriptedReply> replies;  // played back in order; when empty: true with an empty body
+    // Consulted before the scripted replies: answers a request itself by returning true (the reply in
+    // the second argument), or leaves it to them by returning false.
+    std::function<bool(const svcbridge::RequestParams&, ScriptedReply&)> responder;
     int destroyed = 0;
 };
 

@@ -1,0 +1,31 @@
+#include "Application/Attendance/FileImportEventCommAtt.h"
+
+#include "Application/Core/Multipart.h"
+#include "Application/Core/ServiceRequest.h"
+#include "Keel/FileUtil.h"
+#include "Keel/StringUtil.h"
+
+namespace svcbridge {
+
+namespace {
+const char* const kUploadPath = "/vireo/v1/attendance/orirecord/uploadFile";
+}
+
+bool FileImportEventCommAtt::requestUploadByAttendance(std::shared_ptr<int> progress, std::string& uploadGuid,
+                                                       const std::string& filePath) {
+    {
+        Keel::FileUtil::CFileSlice file(Keel::UTF8ToLocal(filePath), kSliceSize);
+        if (file.getFileLength() <= 0) return false;
+    }
+    const std::string guid = Keel::GuidUtil::CreateGuid();
+    uploadGuid = guid;
+    RspInfos rejected;
+    return postFileInSlices(kUploadPath, filePath, "text/csv", guid, progress, rejected, ClosingSlice::FirstSlice);
+}
+
+bool FileImportEventCommAtt::requestImportFileByAttendance(protocol::FileImportReturnData& result,
+                                                           protocol::ImportAttendanceFiles& files) {
+    return ServiceRequest("/vireo/v1/attendance/orirecord/ImportEvents", kMethodSet).body(files).fetch(result);
+}
+
+}  // namespace svcbridge

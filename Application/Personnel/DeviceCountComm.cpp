@@ -1,0 +1,78 @@
+#include "Application/Personnel/DeviceCountComm.h"
+
+#include "Application/Core/PassThrough.h"
+
+namespace svcbridge {
+
+namespace {
+
+template <class T>
+bool underRoot(T& out, const std::string& deviceGuid, PathForm form, int command) {
+    return DagPassThrough(deviceGuid, form, dagCommand(command)).fetch(out);
+}
+
+template <class T>
+bool topLevel(T& out, const std::string& deviceGuid, PathForm form, int command) {
+    return DagPassThrough(deviceGuid, form, dagCommand(command)).fetchWithoutRoot(out);
+}
+
+}  // namespace
+
+bool GetCardNumber::requestCardNum(pc::CardInfoCount& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Public, 2141);
+}
+bool GetCardNumber::requestCardNumByInternalUrl(pc::CardInfoCount& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Internal, 2141);
+}
+
+bool GetUserNumber::requestUserNum(pc::UserInfoCount& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Public, 2142);
+}
+bool GetUserNumber::requestUserNumByInternalUrl(pc::UserInfoCount& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Internal, 2142);
+}
+
+bool GetFaceNumber::requestFaceNum(pc::FaceStoreInfo& out, const std::string& deviceGuid) {
+    return topLevel(out, deviceGuid, PathForm::Public, 2143);
+}
+bool GetFaceNumber::requestFaceNumByInternalUrl(pc::FaceStoreInfo& out, const std::string& deviceGuid) {
+    return topLevel(out, deviceGuid, PathForm::Internal, 2143);
+}
+
+bool GetFingerPrintNumber::requestFingerPrintNum(pc::FingerPrintNumber& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Public, 2144);
+}
+bool GetFingerPrintNumber::requestFingerPrintNumByInternalUrl(pc::FingerPrintNumber& out,
+                                                              const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Internal, 2144);
+}
+
+bool GetIrisNumber::requestIrisNum(pc::IrisInfoCount& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Public, 2147);
+}
+bool GetIrisNumber::requestIrisNumByInternalUrl(pc::IrisInfoCount& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Internal, 2147);
+}
+
+bool GetVoiceprintNumber::requestVoiceprintNum(pc::VoiceprintInfoCount& out, const std::string& deviceGuid) {
+    return topLevel(out, deviceGuid, PathForm::Public, 2149);
+}
+bool GetVoiceprintNumber::requestVoiceprintNumByInternalUrl(pc::VoiceprintInfoCount& out,
+                                                            const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Internal, 2149);
+}
+
+bool GetPPAndPVNumber::requestPPAndPVNum(pc::PPCount& out, const std::string& deviceGuid) {
+    return topLevel(out, deviceGuid, PathForm::Public, 2150);
+}
+bool GetPPAndPVNumber::requestPPAndPVNumByInternalUrl(pc::PPCount& out, const std::string& deviceGuid) {
+    return underRoot(out, deviceGuid, PathForm::Internal, 2150);
+}
+
+bool GetFaceIdFromDev::request(protocol::FDLibReturn& out, const std::string& deviceGuid) {
+    std::string answer;
+    return DagPassThrough(deviceGuid, PathForm::Internal, dagCommand(2218)).fetchText(answer) &&
+           out.fromJsonString(answer);
+}
+
+}  // namespace svcbridge

@@ -1,0 +1,157 @@
+#include "JSONStruct/Consumption/TopUp.h"
+
+#include <type_traits>
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+namespace {
+// The event header's keys ("macAddress" where the record has it), then the record's own.
+template <class R>
+schema::Schema withEventHeader(std::initializer_list<schema::Field> own) {
+    using D = schema::Def<R>;
+    std::vector<schema::Field> fields{
+        D::key("ipAddress", &R::ipAddress),
+        D::key("ipv6Address", &R::ipv6Address),
+        D::key("portNo", &R::portNo),
+        D::key("protocol", &R::protocol),
+    };
+    if constexpr (std::is_base_of<TerminalEventHeader, R>::value) {
+        fields.push_back(D::key("macAddress", &R::macAddress));
+    }
+    const schema::Field rest[] = {
+        D::key("channelID", &R::channelID),
+        D::key("dateTime", &R::dateTime),
+        D::key("activePostCount", &R::activePostCount),
+        D::key("eventType", &R::eventType),
+        D::key("eventState", &R::eventState),
+        D::key("eventDescription", &R::eventDescription),
+    };
+    fields.insert(fields.end(), std::begin(rest), std::end(rest));
+    fields.insert(fields.end(), own.begin(), own.end());
+    return schema::Schema(std::move(fields));
+}
+
+template <class R>
+schema::Schema serialOnly() {
+    return {schema::Def<R>::key("serialNo", &R::serialNo)};
+}
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(TopUpRequest, "topUpRequest") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("topUpType", &Self::topUpType),
+        key("topUpPayment", &Self::topUpPayment),
+        key("name", &Self::name_),
+        key("authenticationMode", &Self::authenticationMode),
+        key("employeeNo", &Self::employeeNo),
+        key("cardNo", &Self::cardNo),
+        key("QRCode", &Self::QRCode),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(ConsuTopUpRequest, "ConsuTopUpRequest") {
+    return withEventHeader<Self>({key("topUpRequest", &Self::topUpRequest)});
+}
+
+PROTOCOL_INBOUND_SCHEMA(TopUpEvent, "topUpEvent") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("name", &Self::name_),
+        key("employeeNo", &Self::employeeNo),
+        key("topUpPayment", &Self::topUpPayment),
+        key("paymentOrderNo", &Self::paymentOrderNo),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(ConsuTopUpEvent, "ConsuTopUpEvent") {
+    return withEventHeader<Self>({key("topUpEvent", &Self::topUpEvent)});
+}
+
+PROTOCOL_INBOUND_SCHEMA(TopUpStatusQuery, "topUpStatusQuery") { return serialOnly<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(ConsuTopUpQuery, "ConsuTopUpQuery") {
+    return withEventHeader<Self>({key("topUpStatusQuery", &Self::topUpStatusQuery)});
+}
+
+PROTOCOL_INBOUND_SCHEMA(LogOffRefundRequest, "logOffRefundRequest") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("name", &Self::name_),
+        key("authenticationMode", &Self::authenticationMode),
+        key("employeeNo", &Self::employeeNo),
+        key("cardNo", &Self::cardNo),
+        key("QRCode", &Self::QRCode),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(ConsulogOffRefundRequest, "ConsulogOffRefundRequest") {
+    return withEventHeader<Self>({key("logOffRefundRequest", &Self::logOffRefundRequest)});
+}
+
+PROTOCOL_INBOUND_SCHEMA(LogOffRefundStatusQuery, "logOffRefundStatusQuery") { return serialOnly<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(ConsulogOffRefundStatusQuery, "ConsulogOffRefundStatusQuery") {
+    return withEventHeader<Self>({key("logOffRefundStatusQuery", &Self::logOffRefundStatusQuery)});
+}
+
+PROTOCOL_INBOUND_SCHEMA(RequestConfirm, "requestConfirm") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("confirmStatus", &Self::confirmStatus),
+        key("reason", &Self::reason),
+        key("diveceID", &Self::diveceID),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(TopUpStatusResult, "topUpStatusResult") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("queryStatus", &Self::queryStatus),
+        key("employeeNo", &Self::employeeNo),
+        key("topUpPayment", &Self::topUpPayment),
+        key("topUpBalance", &Self::topUpBalance),
+        key("reason", &Self::reason),
+        key("diveceID", &Self::diveceID),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(TopUpStatusConfirm, "topUpStatusConfirm") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("confirmStatus", &Self::confirmStatus),
+        key("employeeNo", &Self::employeeNo),
+        key("topUpPayment", &Self::topUpPayment),
+        key("topUpBalance", &Self::topUpBalance),
+        key("reason", &Self::reason),
+        key("diveceID", &Self::diveceID),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(LogOffRefundStatusResult, "LogOffRefundStatusResult") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("queryStatus", &Self::queryStatus),
+        key("employeeNo", &Self::employeeNo),
+        key("balance", &Self::balance),
+        key("reason", &Self::reason),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(TopUpStatusConfirmResult, "TopUpStatusConfirmResult") {
+    return {
+        key("serialNo", &Self::serialNo),
+        key("confirmStatus", &Self::confirmStatus),
+        key("employeeNo", &Self::employeeNo),
+        key("topUpPayment", &Self::topUpPayment),
+        key("topUpBalance", &Self::topUpBalance),
+        key("reason", &Self::reason),
+        key("deviceGuid", &Self::deviceGuid),
+        key("rechange", &Self::rechange),
+        key("diveceID", &Self::diveceID),
+    };
+}
+
+}  // namespace protocol

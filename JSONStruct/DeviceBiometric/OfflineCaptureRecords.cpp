@@ -1,0 +1,157 @@
+#include "JSONStruct/DeviceBiometric/OfflineCaptureRecords.h"
+
+#include <cjson/cJSON.h>
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+
+namespace {
+
+template <class R>
+std::vector<schema::Field> cardKeys() {
+    using D = schema::Def<R>;
+    return {D::key("cardNo", &R::cardNo), D::key("cardType", &R::cardType)};
+}
+
+template <class R>
+std::vector<schema::Field> pointKeys() {
+    using D = schema::Def<R>;
+    return {D::key("x", &R::x), D::key("y", &R::y)};
+}
+
+// A card element: an object read by its keys; when it holds neither, the element's own text (a bare
+// string, empty for anything else) is the card number.
+void readCards(std::vector<CardList>& cards, const cJSON* item) {
+    if (!cJSON_IsArray(item)) return;
+    for (const cJSON* child = item->child; child != nullptr; child = child->next) {
+        CardList card;
+        card.fromJson(child);
+        if (card.presentKeys.count("cardNo") == 0 && card.presentKeys.count("cardType") == 0) {
+            card.cardNo = cJSON_IsString(child) ? child->valuestring : "";
+            card.presentKeys.insert("cardNo");
+        }
+        cards.push_back(std::move(card));
+    }
+}
+
+cJSON* writeCards(const std::vector<CardList>& cards) {
+    cJSON* array = cJSON_CreateArray();
+    if (array == nullptr) return nullptr;
+    for (const CardList& card : cards)
+        if (cJSON* element = card.toJson()) cJSON_AddItemToArray(array, element);
+    return array;
+}
+
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(ValidRangeInfo, "Valid") {
+    return {
+        key("enable", &Self::enable),
+        key("beginTime", &Self::beginTime),
+        key("endTime", &Self::endTime),
+        key("timeType", &Self::timeType),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(CardList, "CardNoList") { return cardKeys<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(FingerprintMsgData, "Fingerprint") {
+    return {key("fingerprintID", &Self::fingerprintID), key("fingerprint", &Self::fingerprint)};
+}
+
+PROTOCOL_INBOUND_SCHEMA(Region, "Region") {
+    return {key("height", &Self::height), key("width", &Self::width), key("x", &Self::x), key("y", &Self::y)};
+}
+
+PROTOCOL_INBOUND_SCHEMA(LeftEyePoint, "LeftEyePoint") { return pointKeys<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(RightEyePoint, "RightEyePoint") { return pointKeys<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(LeftMouthPoint, "LeftMouthPoint") { return pointKeys<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(RightMouthPoint, "RightMouthPoint") { return pointKeys<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(NoseTipPoint, "NoseTipPoint") { return pointKeys<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(FaceFeatureData, "FaceFeature") {
+    return {
+        key("Region", &Self::Region),
+        key("LeftEyePoint", &Self::LeftEyePoint),
+        key("RightEyePoint", &Self::RightEyePoint),
+        key("LeftMouthPoint", &Self::LeftMouthPoint),
+        key("RightMouthPoint", &Self::RightMouthPoint),
+        key("NoseTipPoint", &Self::NoseTipPoint),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(FingerprintMsg, "Fingerprint") { return {key("fingerprint", &Self::fingerprint)}; }
+
+PROTOCOL_INBOUND_SCHEMA(IdentityInfo, "IdentityInfo") {
+    return {
+        key("chnName", &Self::chnName),
+        key("enName", &Self::enName),
+        key("sex", &Self::sex),
+        key("birth", &Self::birth),
+        key("addr", &Self::addr),
+        key("IDCardNo", &Self::IDCardNo),
+        key("issuingAuthority", &Self::issuingAuthority),
+        key("startDate", &Self::startDate),
+        key("endDate", &Self::endDate),
+        key("nation", &Self::nation),
+        key("passNo", &Self::passNo),
+        key("issueNumber", &Self::issueNumber),
+        key("certificateType", &Self::certificateType),
+        key("permanentResidenceCardNo", &Self::permanentResidenceCardNo),
+        key("nationalityOrAreaCode", &Self::nationalityOrAreaCode),
+        key("version", &Self::version),
+        key("receivingAuthorityCode", &Self::receivingAuthorityCode),
+        key("FingerprintList", &Self::FingerprintList),
+        key("pic", &Self::pic),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(DataCollect, "DataCollect") {
+    return {
+        key("lastCaptureNo", &Self::lastCaptureNo),
+        key("captureNo", &Self::captureNo),
+        key("name", &Self::name_),
+        key("userType", &Self::userType),
+        key("employeeNo", &Self::employeeNo),
+        key("IDCardNo", &Self::IDCardNo),
+        key("Valid", &Self::Valid),
+        customEmptied("CardNoList", &Self::CardNoList, &readCards, &writeCards),
+        key("FingerprintList", &Self::FingerprintList),
+        key("FaceFeature", &Self::FaceFeature),
+        key("faceURL", &Self::faceURL),
+        key("riskDataMark", &Self::riskDataMark),
+        key("dataType", &Self::dataType),
+        key("IdentityInfo", &Self::IdentityInfo),
+        key("faceData", &Self::faceData),
+        key("infraredFaceData", &Self::infraredFaceData),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(FaceData, "FaceData") {
+    return {
+        key("faceTemplate1", &Self::faceTemplate1),
+        key("faceTemplate1Quality", &Self::faceTemplate1Quality),
+        key("faceTemplate2", &Self::faceTemplate2),
+        key("faceTemplate2Quality", &Self::faceTemplate2Quality),
+        key("faceData", &Self::faceData),
+        key("faceDataQuality", &Self::faceDataQuality),
+        key("infraredFaceData", &Self::infraredFaceData),
+        key("infraredFaceDataQuality", &Self::infraredFaceDataQuality),
+        key("faceFeature", &Self::faceFeature),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(FingerPrintData, "FingerPrintData") {
+    return {
+        key("fingerPrintData", &Self::fingerPrintData),
+        key("fingerPrintPic", &Self::fingerPrintPic),
+        key("fingerPrintQuality", &Self::fingerPrintQuality),
+    };
+}
+
+PROTOCOL_INBOUND_SCHEMA(CardInfo, "CardInfo") { return cardKeys<Self>(); }
+
+PROTOCOL_INBOUND_SCHEMA(IdentityInfoCond, "IdentityInfoCond") { return {}; }
+
+}  // namespace protocol

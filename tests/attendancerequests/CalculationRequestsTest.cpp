@@ -1,0 +1,119 @@
+// Attendance calculation requests and the reader of the paged calculation results.
+#include "Application/Attendance/CalculateComm.h"
+#include "support/RequestTable.h"
+
+using namespace sbtest;
+using svcbridge::CalculateComm;
+
+namespace {
+class CalculationRequests : public RequestTableTest {
+protected:
+    bool query(const std::string& body) {
+        reply(body);
+        return CalculateComm::queryCalculate(result, protocol::StatisticsCalcCondition());
+    }
+    protocol::StatisticsCalcDataData result;
+};
+
+std::string withRows(const std::string& rows, const std::string& counters = R"("total":3,"pageSize":10,"pageNo":1)") {
+    return R"({"code":"7-7","data":{"statisticsCalcData":{)" + counters + R"(,"statisticsCalcList":)" + rows + "}}}";
+}
+}  // namespace
+
+TEST_F(CalculationRequests, WhatEachFunctionSends) {
+    protocol::ManualResultData manual;
+    protocol::ManualCalcCondition manualCondition;
+    protocol::StatisticsCalcCondition condition;
+    protocol::CalculateStatusData status;
+    runTable(
+        {
+            {"manual: method 2, five minutes", [&] { return CalculateComm::manualCalculate(manual, manualCondition); },
+             "/vireo/v1/attendance/calculation/manual", 2, underRoot(manualCondition),
+             reads(R"({"manualResult":{"state":"running"}})", [&] {
+                 EXPECT_EQ(manual.manualResult.state, "running");
+             }).timeout(300000)},
+            {"results: thirty minutes", [&] { return CalculateComm::queryCalculate(result, condition); },
+             "/vireo/v1/attendance/statistics/calculation", 2, underRoot(condition),
+             reads(R"({"statisticsCalcData":{"total":1,"statisticsCalcList":[]}})",
+                   [&] { EXPECT_EQ(result.statisticsCalcData.total, 1); })
+                 .timeout(1800000)},
+            {"status", [&] { return CalculateComm::queryCalculateStatus(status); },
+             "/vireo/v1/attendance/calculate/status", 2, "", reads(R"({"calculateStatus":{"status":2}})", [&] {
+                 EXPECT_EQ(status.calculateStatus.status, 2);
+             })},
+        },
+        kFailurePaths);
+}
+
+TEST_F(CalculationRequests, ReaderTakesRowsByExactNamesWhateverTheCode) {
+    ASSERT_TRUE(query(withRows(R"([{"personnelID":"p1","attendenceDate":"2024-01-02","lateDuration":5,
+        "restDuartion":2,"level3Duartion":9,"detail":"d","breakDetail":"b","PERSONNELNAME":"x"}])")));
+    const protocol::StatisticsCalcData& data = result.statisticsCalcData;
+    EXPECT_EQ(data.total, 3);
+    EXPECT_EQ(data.pageSize, 10);
+    EXPECT_EQ(data.pageNo, 1);
+    ASSERT_EQ(data.statisticsCalcList.size(), 1u);
+    const protocol::StatisticsCalc& row = data.statisticsCalcList[0];
+    EXPECT_EQ(row.personnelID, "p1");
+    EXPECT_EQ(row.attendenceDate, "2024-01-02");
+    EXPECT_EQ(row.lateDuration, 5);
+    EXPECT_EQ(row.restDuartion, 2);
+    EXPECT_EQ(row.level3Duartion, 9);
+    EXPECT_EQ(row.detail, "d");
+    EXPECT_EQ(row.breakDetail, "");
+    EXPECT_EQ(row.personnelName, "");
+    EXPECT_TRUE(data.presentKeys.empty());
+
+    EXPECT_TRUE(query(withRows("[]", R"("total":4,"total":5)")));
+    EXPECT_EQ(result.statisticsCalcData.total, 4);
+    EXPECT_TRUE(result.statisticsCalcData.statisticsCalcList.empty());
+}
+
+TEST_F(CalculationRequests, WrongKindsGiveTheRecordsDefaults) {
+    ASSERT_TRUE(query(withRows(R"([{"personnelID":5,"orgName":null,"shiftName":["x"],"detail":"a\u0000b",
+        "lateDuration":"5","earlyDuration":2.9,"attendanceDuration":true,"absenceDuration":1e20,
+        "workDuration":-1e20,"vocationDuartion":{},"level1Duartion":null}, 7, "row"])",
+                               R"("total":"3","pageSize":false,"pageNo":2.5)")));
+    const protocol::StatisticsCalcData& data = result.statisticsCalcData;
+    EXPECT_EQ(data.total, 0);
+    EXPECT_EQ(data.pageSize, 0);
+    EXPECT_EQ(data.pageNo, 2);
+    ASSERT_EQ(data.statisticsCalcList.size(), 3u);
+    const protocol::StatisticsCalc& row = data.statisticsCalcList[0];
+    EXPECT_EQ(row.personnelID, "");
+    EXPECT_EQ(row.orgName, "");
+    EXPECT_EQ(row.shiftName, "");
+    EXPECT_EQ(row.detail, "a");
+    EXPECT_EQ(row.lateDuration, 0);
+    EXPECT_EQ(row.earlyDuration, 2);
+    EXPECT_EQ(row.attendanceDuration, 1);
+    EXPECT_EQ(row.absenceDuration, 2147483647);
+    EXPECT_EQ(row.workDuration, -2147483647 - 1);
+    EXPECT_EQ(row.vocationDuartion, 0);
+    EXPECT_EQ(row.level1Duartion, 0);
+    EXPECT_EQ(data.statisticsCalcList[1].personnelID, "");  // a row that is no object is a default row
+}
+
+TEST_F(CalculationRequests, ReplyOfTheWrongShapeLeavesEarlierRows) {
+    ASSERT_TRUE(query(withRows(R"([{"personnelID":"kept"}])")));
+    const char* const wrong[] = {
+        "",
+        "no JSON",
+        R"({"data":{"statisticsCalcData":{"statisticsCalcList":[]}}} trailing)",
+        "[1]",
+        R"({"Data":{"statisticsCalcData":{"statisticsCalcList":[]}}})",
+        R"({"code":"0-0","msg":""})",
+        R"({"data":[]})",
+        R"({"data":{"statisticsCalcData":[]}})",
+        R"({"data":{"statisticsCalcData":{"total":9}}})",
+        R"({"data":{"statisticsCalcData":{"statisticsCalcList":{}}}})",
+    };
+    for (const char* body : wrong) {
+        SCOPED_TRACE(body);
+        EXPECT_FALSE(query(body));
+        ASSERT_EQ(result.statisticsCalcData.statisticsCalcList.size(), 1u);
+        EXPECT_EQ(result.statisticsCalcData.statisticsCalcList[0].personnelID, "kept");
+    }
+    // Text after a NUL byte is not read.
+    EXPECT_TRUE(query(std::string(R"({"data":{"statisticsCalcData":{"statisticsCalcList":[]}}})") + '\0' + "junk"));
+}

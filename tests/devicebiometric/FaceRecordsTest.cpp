@@ -1,0 +1,92 @@
+// Device face documents read and written.
+#include "JSONStruct/DeviceBiometric/FaceRecords.h"
+#include "support/RecordCases.h"
+
+using namespace sbtest;
+using namespace protocol;
+
+namespace {
+
+TEST(FaceRecordsTest, ReadAndWritten) {
+    runRecordCases({
+        readWrite<FaceConfigForCard>(
+            "keys of any case, written as declared", R"({"CARDNO":"12","enableCardReader":[1,2],"infraredFaceData":"ir"})",
+            R"({"cardNo":"12","faceDataLength":0,"infraredfaceDataLength":0,"enableCardReader":[1,2],"faceID":0,
+                "faceType":0,"faceData":"","InfraredfaceData":"ir"})",
+            {"cardNo", "enableCardReader", "InfraredfaceData"}),
+        readWrite<FaceConfigForCard>(
+            "absent keys keep scalars, lists emptied", "{}", "", {},
+            [](FaceConfigForCard& r) {
+                r.cardNo = "12";
+                r.enableCardReader = {1};
+            },
+            [](const FaceConfigForCard& r) {
+                EXPECT_EQ(r.cardNo, "12");
+                EXPECT_TRUE(r.enableCardReader.empty());
+            }),
+        readWrite<FaceConfigForPer>("key order differs from members", R"({"iFaceType":2,"strFaceData":"d"})",
+                                    R"({"iFaceDataLength":0,"strFaceData":"d","iFaceType":2})",
+                                    {"iFaceType", "strFaceData"}),
+        readWrite<CardReaderMode>("flag 2 reads false", R"({"clearAllCard":2})",
+                                  R"({"cardReaderNo":0,"clearAllCard":false,"cardNo":""})", {"clearAllCard"}),
+        readWrite<CardReaderMode>("flag 1 reads true", R"({"clearAllCard":1})",
+                                  R"({"cardReaderNo":0,"clearAllCard":true,"cardNo":""})", {"clearAllCard"}),
+        readWrite<CardNoMode>("face id not an array", R"({"faceID":3})",
+                              R"({"cardNo":"","enableCardReader":[],"faceID":[]})", {"faceID"}),
+        readWrite<FaceSearchCond>("number as card number", R"({"cardNo":5,"enableCardReader":[4]})",
+                                  R"({"cardNo":"","enableCardReader":[4],"faceNum":0,"faceID":0})",
+                                  {"cardNo", "enableCardReader"}),
+        readWrite<CaptureFaceData>("progress as text only", R"({"captureProgress":50,"isCurRequestOver":"true"})",
+                                   R"({"faceDataUrl":"","captureProgress":"","isCurRequestOver":"true",
+                                       "infraredFaceDataUrl":""})",
+                                   {"captureProgress", "isCurRequestOver"}),
+        readWrite<ALgorithmsInfoData>("empty list recorded", R"({"ALgorithmsInfo":[]})", R"({"ALgorithmsInfo":[]})",
+                                      {"ALgorithmsInfo"}),
+        readWrite<ALgorithmsInfoData>(
+            "algorithms with version", R"({"ALgorithmsInfo":[{"name":"n","versionInfo":{"major":2}},5]})",
+            R"({"ALgorithmsInfo":[{"type":"","name":"n","versionInfo":{"major":2,"minor":0,"revision":0},"platform":"",
+                "os":"","accuracy":"","encryption":"","buildTime":"","versionProperties":""},
+               {"type":"","name":"","versionInfo":{"major":0,"minor":0,"revision":0},"platform":"","os":"",
+                "accuracy":"","encryption":"","buildTime":"","versionProperties":""}]})",
+            {"ALgorithmsInfo"}),
+        readWrite<FDLibCapabilityData>("status keys and flags", R"({"subStatusCode":"ok","isSuportFDSearch":true})",
+                                       "", {"subStatusCode", "isSuportFDSearch"}, nullptr,
+                                       [](const FDLibCapabilityData& r) {
+                                           EXPECT_EQ(r.subStatusCode, "ok");
+                                           EXPECT_TRUE(r.isSuportFDSearch);
+                                       }),
+    });
+}
+
+TEST(FaceRecordsTest, FilteredNestedRecordIsLeftOut) {
+    FaceDelete del;
+    del.mode = 0;
+    del.items = {"cardNoMode"};
+    EXPECT_TRUE(JsonEquals(writeJson(del), R"({"mode":0,"CardReaderMode":{"cardReaderNo":0,"clearAllCard":false,"cardNo":""}})"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FaceLibraryReplyTest, OwnTextReader) {
+    protocol::FDLibReturn reply;
+    reply.errorMsg = "kept";
+    reply.FDLibList.resize(3);
+    EXPECT_TRUE(reply.fromJsonString(R"({"STATUSCODE":1,"subStatusCode":"ok","statusString":5})"));
+    EXPECT_EQ(reply.statusCode, 1);
+    EXPECT_EQ(reply.subStatusCode, "ok");
+    EXPECT_EQ(reply.statusString, "");
+    EXPECT_EQ(reply.errorMsg, "kept");
+    EXPECT_TRUE(reply.FDLibList.empty());
+    EXPECT_TRUE(reply.fromJsonString(R"({"statusCode":"1","FDLib":[{"FDID":"a","faceLibType":"blackFD"}]})"));
+    EXPECT_EQ(reply.statusCode, 0);
+    ASSERT_EQ(reply.FDLibList.size(), 1u);
+    EXPECT_EQ(reply.FDLibList[0].faceLibType, "blackFD");
+    EXPECT_EQ(sbtest::recordedKeys(reply.FDLibList[0]), sbtest::KeySet({"FDID", "faceLibType"}));
+    EXPECT_FALSE(reply.fromJsonString(""));
+    EXPECT_FALSE(reply.fromJsonString("not JSON"));
+    EXPECT_EQ(reply.FDLibList.size(), 1u);
+}
+
+}  // namespace
