@@ -1,9 +1,11 @@
 #include "Application/Core/Multipart.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "JSONStruct/HTTP/ReturnData.h"
 #include "Keel/StringUtil.h"
+#include "Private/Logging.h"
 #include "Private/ConfigManager.h"
 
 namespace svcbridge {
@@ -113,9 +115,17 @@ int sliceProgressStep(std::int64_t fileLength) {
     return static_cast<int>(std::min<std::int64_t>(step, 100));
 }
 
+const Keel::Error::ErrorCode kUploadNotPossible(22, 204);
+
+bool holdsBoundaryLine(const char* data, std::size_t length, const std::string& boundary) {
+    if (data == nullptr || length == 0) return false;
+    const std::string line = "--" + boundary;
+    return std::string_view(data, length).find(line) != std::string_view::npos;
+}
+
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
-                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,
-                      ClosingSlice closingSlice) {
+                      const std::function<std::string()>& makeGuid, const std::shared_ptr<int>& progress,
+                      RspInfos& failed, ClosingSlice closingSlice) {
     MultipartFileUpload upload(Keel::UTF8ToLocal(utf8Path), contentType);
     const std::int64_t length = upload.fileLength();
     if (upload.nextSlice() == nullptr) return false;
@@ -128,10 +138,15 @@ bool postFileInSlices(const std::string& url, const std::string& utf8Path, const
 
     RequestParams params(url, 1);
     params.headers["Content-Type"] = multipartContentType();
-    params.query["query"] = "uploadGuid=" + uploadGuid;
+    params.query["query"] = "uploadGuid=" + (makeGuid ? makeGuid() : std::string());
     const int step = sliceProgressStep(length);
     int added = 0;
     for (int slice = 1;; ++slice) {
+        if (holdsBoundaryLine(upload.data, upload.length, upload.boundary)) {
+            SB_LOG_ERROR("Failed to upload the file: slice %d holds the multipart boundary.", slice);
+            Keel::Error::SetLastError(kUploadNotPossible);
+            return false;
+        }
         params.body = buildMultipartBody(&upload, slice);
         RspInfos rsp;
         if (!sendThroughTransport(rsp, params, 1)) {
@@ -139,12 +154,13 @@ bool postFileInSlices(const std::string& url, const std::string& utf8Path, const
             return false;
         }
         const bool more = upload.nextSlice() != nullptr;
-        const int increment = std::min(step, 100 - added);
+        // The last slice brings the counter to exactly 100, whatever the rounding of the steps lost.
+        const int increment = more ? std::min(step, 100 - added) : 100 - added;
         if (progress && increment > 0) {
             // The host polls the counter from another thread while the upload runs.
             __atomic_fetch_add(progress.get(), increment, __ATOMIC_SEQ_CST);
-            added += increment;
         }
+        added += increment > 0 ? increment : 0;
         if (!more) break;
     }
     params.body = buildMultipartBody(&closing, -1);
@@ -154,6 +170,13 @@ bool postFileInSlices(const std::string& url, const std::string& utf8Path, const
         return false;
     }
     return true;
+}
+
+bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
+                      const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,
+                      ClosingSlice closingSlice) {
+    return postFileInSlices(
+        url, utf8Path, contentType, [&uploadGuid] { return uploadGuid; }, progress, failed, closingSlice);
 }
 
 }  // namespace svcbridge

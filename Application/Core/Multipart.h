@@ -1,10 +1,13 @@
 #pragma once
 // Multipart/form-data parts for file uploads in 10 MiB slices, the upload road of the sliced
 // imports, and the byte-range helpers of ranged downloads.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "Keel/Error.h"
 #include "Keel/FileUtil.h"
 #include "ServiceBridge/Transport.h"
 
@@ -51,15 +54,30 @@ bool parseContentRange(unsigned int& first, unsigned int& last, unsigned int& to
 // length, whole part, at most 100; 0 for an empty file.
 int sliceProgressStep(std::int64_t fileLength);
 
+// The last error of an upload that cannot be made: nothing to send, or data that holds the boundary.
+extern const Keel::Error::ErrorCode kUploadNotPossible;  // 22-204
+
+// Whether `length` bytes at `data` hold the boundary line "--" + boundary, which would end the part early.
+bool holdsBoundaryLine(const char* data, std::size_t length, const std::string& boundary);
+
 // What the closing post of a sliced upload carries after its number -1: no data, or the bytes of the
 // first slice (kept by the upload for it).
 enum class ClosingSlice { Empty, FirstSlice };
 
 // The upload road of the sliced imports: the file (UTF-8 path) posted to `url` with method code 1 in
 // slices numbered 1, 2, ..., then a closing post numbered -1; every post carries "query" =
-// "uploadGuid=" + uploadGuid. The progress counter grows by the slice step per accepted slice and
-// never by more than 100 in all. False without sending for an empty or unreadable file; otherwise the
-// result of the last post made. `failed` holds the reply of a failed post.
+// "uploadGuid=" + the upload GUID. The file is opened once. When it yields no first slice (empty or
+// unreadable) the road returns false at once: nothing is sent and `makeGuid` is not called. Otherwise
+// `makeGuid` gives the upload GUID, once. The progress counter grows by the slice step per accepted
+// slice, never beyond 100 in all, and the last accepted slice adds what is left up to 100. A slice
+// whose data holds the boundary line is never sent: the road logs an Error line, sets the last error
+// kUploadNotPossible and returns false (no later slice and no closing post follow). Otherwise the
+// result is that of the last post made; `failed` holds the reply of a failed post. The closing post
+// carries `closingSlice`.
+bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
+                      const std::function<std::string()>& makeGuid, const std::shared_ptr<int>& progress,
+                      RspInfos& failed, ClosingSlice closingSlice = ClosingSlice::Empty);
+// The same with a GUID made beforehand.
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
                       const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,
                       ClosingSlice closingSlice = ClosingSlice::Empty);

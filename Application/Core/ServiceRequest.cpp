@@ -5,39 +5,40 @@
 #include <cstring>
 
 #include "Private/ConfigManager.h"
+#include "Protocol/JSONStruct/JsonTree.h"
 
 namespace svcbridge {
 namespace detail {
 
 std::string printBody(cJSON* written, const char* rootKey, bool wrap) {
-    if (written == nullptr) return std::string();
-    cJSON* top = written;
+    protocol::JsonTree top(written);
+    if (top == nullptr) return std::string();
     if (wrap) {
-        top = cJSON_CreateObject();
-        if (top == nullptr) {
-            cJSON_Delete(written);
-            return std::string();
-        }
-        cJSON_AddItemToObject(top, rootKey != nullptr ? rootKey : "", written);
+        protocol::JsonTree wrapper(cJSON_CreateObject());
+        if (wrapper == nullptr) return std::string();
+        cJSON_AddItemToObject(wrapper.get(), rootKey != nullptr ? rootKey : "", top.release());
+        top = std::move(wrapper);
     }
     // The same formatted print as cJSON_Print, into a buffer sized after this thread's last body, so
     // that a large body is not grown by repeated reallocation.
     thread_local int sizeHint = 256;
     std::string result;
-    if (char* printed = cJSON_PrintBuffered(top, sizeHint, 1)) {
+    if (char* printed = cJSON_PrintBuffered(top.get(), sizeHint, 1)) {
         const std::size_t length = std::strlen(printed);
         result.assign(printed, length);
         cJSON_free(printed);
         const std::size_t next = length + length / 8 + 64;
         sizeHint = next < (1u << 26) ? static_cast<int>(next) : (1 << 26);
     }
-    cJSON_Delete(top);
     return result;
 }
 
 }  // namespace detail
 
 std::string encodePathSegment(const std::string& id) {
+    // "." and ".." are unreserved, yet a normalised path takes them as steps: encoded, they stay an id.
+    if (id == ".") return "%2E";
+    if (id == "..") return "%2E%2E";
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(id.size());

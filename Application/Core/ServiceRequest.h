@@ -14,7 +14,9 @@ namespace svcbridge {
 
 enum MethodCode : int { kMethodZero = 0, kMethodSet = 1, kMethodGet = 2, kMethodDelete = 3 };
 
-// Percent-encodes a caller-given id as one path segment; RFC 3986 unreserved characters stay as they are.
+// Percent-encodes a caller-given id as one path segment; RFC 3986 unreserved characters stay as they are,
+// except that an id of exactly "." or ".." is encoded whole ("%2E", "%2E%2E"). An empty id gives an
+// empty segment.
 std::string encodePathSegment(const std::string& id);
 
 // The error-number rule of the envelope: true when the exchange succeeded, the reply parsed and the

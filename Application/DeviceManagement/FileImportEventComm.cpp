@@ -24,21 +24,17 @@ bool failed(const RspInfos& rsp, std::string& errorText) {
     return false;
 }
 
-// Whether the file has anything to upload; looked at before an upload GUID is made.
-bool hasContent(const std::string& utf8Path) {
-    Keel::FileUtil::CFileSlice file(Keel::UTF8ToLocal(utf8Path), kSliceSize);
-    return file.getFileLength() > 0;
-}
-
 }  // namespace
 
 bool FileImportEventComm::requestUpload(std::shared_ptr<int> progress, std::string& uploadGuid,
                                         const std::string& filePath, std::string& errorText) {
-    if (!hasContent(filePath)) return false;
-    const std::string guid = Keel::GuidUtil::CreateGuid();
-    uploadGuid = guid;
+    // The GUID is made only once the file yielded its first slice, from the road's one open.
+    const auto makeGuid = [&uploadGuid] {
+        uploadGuid = Keel::GuidUtil::CreateGuid();
+        return uploadGuid;
+    };
     RspInfos rejected;
-    if (postFileInSlices(kUploadPath, filePath, "text/csv", guid, progress, rejected)) return true;
+    if (postFileInSlices(kUploadPath, filePath, "text/csv", makeGuid, progress, rejected)) return true;
     return failed(rejected, errorText);
 }
 

@@ -17,15 +17,15 @@ void readChildLabels(QIRAChildLabelMap& map, const cJSON* item) {
 }
 
 cJSON* writeChildLabels(const QIRAChildLabelMap& map) {
-    cJSON* array = cJSON_CreateArray();
+    protocol::JsonTree array(cJSON_CreateArray());
     if (array == nullptr) return nullptr;
     for (const auto& e : map) {
         QIRADescriptionChildLabel entry;
         entry.strKey = e.first;
         entry.mapValueChild = e.second;
-        if (cJSON* object = entry.toJson()) cJSON_AddItemToArray(array, object);
+        if (cJSON* object = entry.toJson()) cJSON_AddItemToArray(array.get(), object);
     }
-    return array;
+    return array.release();
 }
 
 }  // namespace

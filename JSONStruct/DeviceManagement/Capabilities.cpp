@@ -85,15 +85,15 @@ void readChannelMap(std::map<int, bool>& map, const cJSON* item) {
 }
 
 cJSON* writeChannelMap(const std::map<int, bool>& map) {
-    cJSON* array = cJSON_CreateArray();
+    protocol::JsonTree array(cJSON_CreateArray());
     if (array == nullptr) return nullptr;
     for (const auto& channel : map) {
         ChannelDetectorCap entry;
         entry.channelNo = channel.first;
         entry.channelSupportSilence = channel.second;
-        if (cJSON* object = entry.toJson()) cJSON_AddItemToArray(array, object);
+        if (cJSON* object = entry.toJson()) cJSON_AddItemToArray(array.get(), object);
     }
-    return array;
+    return array.release();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "JSONStruct/DeviceManagement/DeviceResource.h"
 
+#include "JSONStruct/DeviceManagement/ResourceKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -44,45 +45,13 @@ PROTOCOL_REPLY_SCHEMA(Radar) {
     };
 }
 
-PROTOCOL_REPLY_SCHEMA(Door) {
-    return {
-        key("guid", &Self::guid),
-        key("name", &Self::name),
-        key("no", &Self::no),
-        key("online", &Self::online),
-        key("location", &Self::location),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(Door) { return resourcekeys::door<Self>(); }
 
-PROTOCOL_REPLY_SCHEMA(CardReader) {
-    return {
-        key("guid", &Self::guid),
-        key("name", &Self::name),
-        key("no", &Self::no),
-        key("online", &Self::online),
-        key("doorNo", &Self::doorNo),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(CardReader) { return resourcekeys::cardReader<Self>(); }
 
-PROTOCOL_REPLY_SCHEMA(LaneController) {
-    return {
-        key("guid", &Self::guid),
-        key("name", &Self::name),
-        key("no", &Self::no),
-        key("online", &Self::online),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(LaneController) { return resourcekeys::laneController<Self>(); }
 
-PROTOCOL_REPLY_SCHEMA(Relay) {
-    return {
-        key("guid", &Self::guid),
-        key("name", &Self::name),
-        key("no", &Self::no),
-        key("type", &Self::type),
-        key("online", &Self::online),
-        key("distractNo", &Self::distractNo),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(Relay) { return resourcekeys::relay<Self>(); }
 
 PROTOCOL_REPLY_SCHEMA(Partition) {
     return {

@@ -1,19 +1,12 @@
 #include "JSONStruct/DeviceManagement/Door.h"
 
 #include "JSONStruct/DeviceManagement/ControlChecks.h"
+#include "JSONStruct/DeviceManagement/ResourceKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
 
-PROTOCOL_REPLY_SCHEMA(DoorInfo) {
-    return {
-        key("guid", &Self::guid),
-        key("name", &Self::name),
-        key("no", &Self::no),
-        key("online", &Self::online),
-        key("location", &Self::location),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(DoorInfo) { return resourcekeys::door<Self>(); }
 
 PROTOCOL_REPLY_SCHEMA(DoorInfoData) { return {key("doorInfo", &Self::doorInfo)}; }
 

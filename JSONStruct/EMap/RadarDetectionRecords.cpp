@@ -73,7 +73,10 @@ PROTOCOL_REPLY_SCHEMA(DetectInfoRe) {
         key("towards", &Self::towards),
         key("direction", &Self::direction),
         key("startAngle", &Self::startAngle),
-        customEmptied("startAngle", &Self::hasStartAngle, &readStartAnglePresence, &writeNothing).readOnly().notRecorded(),
+        customEmptied("startAngle", &Self::hasStartAngle, &readStartAnglePresence, &writeNothing)
+            .readOnly()
+            .notRecorded()
+            .sharedKey(),  // the same item read a second time, for its presence
         key("stopAngle", &Self::stopAngle),
         key("pitchangle", &Self::pitchangle).fromInt(),
         key("CoordinateList", &Self::coordinateList),

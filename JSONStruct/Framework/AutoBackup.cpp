@@ -4,57 +4,51 @@
 
 namespace protocol {
 
-PROTOCOL_INBOUND_SCHEMA(AutoBackupParam, "autoBackupParam") {
+namespace {
+
+// Key tables shared by a request record and its reply twin, in writer order.
+template <class R>
+schema::Schema backupScheduleKeys() {
+    using D = schema::Def<R>;
     return {
-        key("enable", &Self::enable),
-        key("monday", &Self::monday),
-        key("tuesday", &Self::tuesday),
-        key("wednesday", &Self::wednesday),
-        key("thursday", &Self::thursday),
-        key("friday", &Self::friday),
-        key("saturday", &Self::saturday),
-        key("sunday", &Self::sunday),
-        key("RemainTime", &Self::RemainTime),
-        key("time", &Self::time),
-        key("backupPath", &Self::backupPath),
+        D::key("enable", &R::enable),
+        D::key("monday", &R::monday),
+        D::key("tuesday", &R::tuesday),
+        D::key("wednesday", &R::wednesday),
+        D::key("thursday", &R::thursday),
+        D::key("friday", &R::friday),
+        D::key("saturday", &R::saturday),
+        D::key("sunday", &R::sunday),
+        D::key("RemainTime", &R::RemainTime),
+        D::key("time", &R::time),
+        D::key("backupPath", &R::backupPath),
     };
 }
 
-PROTOCOL_REPLY_SCHEMA(AutoBackupConfig) {
+// The request twin calls its name member name_ (name() is its root key).
+template <class R>
+schema::Schema backupFileKeys(std::string R::*fileName) {
+    using D = schema::Def<R>;
     return {
-        key("enable", &Self::enable),
-        key("monday", &Self::monday),
-        key("tuesday", &Self::tuesday),
-        key("wednesday", &Self::wednesday),
-        key("thursday", &Self::thursday),
-        key("friday", &Self::friday),
-        key("saturday", &Self::saturday),
-        key("sunday", &Self::sunday),
-        key("RemainTime", &Self::RemainTime),
-        key("time", &Self::time),
-        key("backupPath", &Self::backupPath),
+        D::key("name", fileName),
+        D::key("size", &R::size),
+        D::key("time", &R::time),
     };
 }
+
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(AutoBackupParam, "autoBackupParam") { return backupScheduleKeys<Self>(); }
+
+PROTOCOL_REPLY_SCHEMA(AutoBackupConfig) { return backupScheduleKeys<Self>(); }
 
 PROTOCOL_REPLY_SCHEMA(AutoBackupConfigData) { return {key("autoBackupConfig", &Self::autoBackupConfig)}; }
 
-PROTOCOL_REPLY_SCHEMA(AutoBackupFile) {
-    return {
-        key("name", &Self::name),
-        key("size", &Self::size),
-        key("time", &Self::time),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(AutoBackupFile) { return backupFileKeys<Self>(&Self::name); }
 
 PROTOCOL_REPLY_SCHEMA(AutoBackupFileListData) { return {key("autoBackupFileList", &Self::autoBackupFileList)}; }
 
-PROTOCOL_INBOUND_SCHEMA(AutoBackupFileInfo, "autoBackupFileInfo") {
-    return {
-        key("name", &Self::name_),
-        key("size", &Self::size),
-        key("time", &Self::time),
-    };
-}
+PROTOCOL_INBOUND_SCHEMA(AutoBackupFileInfo, "autoBackupFileInfo") { return backupFileKeys<Self>(&Self::name_); }
 
 PROTOCOL_INBOUND_SCHEMA(AutoBackupName, "autoBackupName") { return {key("fileName", &Self::fileName)}; }
 

@@ -4,33 +4,57 @@
 
 namespace protocol {
 
-PROTOCOL_INBOUND_SCHEMA(SystemConfigAdd, "SystemConfigAdd") {
+namespace {
+
+// Key tables shared by a request record and its reply twin, in writer order.
+template <class R>
+schema::Schema generalSettingKeys() {
+    using D = schema::Def<R>;
     return {
-        key("uLogRetentionTime", &Self::uLogRetentionTime),
-        key("enumNetworkPerfor", &Self::enumNetworkPerfor),
-        key("bEnablePasswordSafeTip", &Self::bEnablePasswordSafeTip),
-        key("bAutoSyncTime", &Self::bAutoSyncTime),
-        key("strSyncTime", &Self::strSyncTime),
-        key("cloudP2PRegion", &Self::cloudP2PRegion),
-        key("bEnableGDPR", &Self::bEnableGDPR),
-        key("bEnableESD", &Self::bEnableESD),
-        key("bUpLoadSystemData", &Self::bUpLoadSystemData),
+        D::key("uLogRetentionTime", &R::uLogRetentionTime),
+        D::key("enumNetworkPerfor", &R::enumNetworkPerfor),
+        D::key("bEnablePasswordSafeTip", &R::bEnablePasswordSafeTip),
+        D::key("bAutoSyncTime", &R::bAutoSyncTime),
+        D::key("strSyncTime", &R::strSyncTime),
+        D::key("cloudP2PRegion", &R::cloudP2PRegion),
+        D::key("bEnableGDPR", &R::bEnableGDPR),
+        D::key("bEnableESD", &R::bEnableESD),
+        D::key("bUpLoadSystemData", &R::bUpLoadSystemData),
     };
 }
 
-PROTOCOL_REPLY_SCHEMA(SystemServerConfig) {
+template <class R>
+schema::Schema savePathKeys() {
+    using D = schema::Def<R>;
     return {
-        key("uLogRetentionTime", &Self::uLogRetentionTime),
-        key("enumNetworkPerfor", &Self::enumNetworkPerfor),
-        key("bEnablePasswordSafeTip", &Self::bEnablePasswordSafeTip),
-        key("bAutoSyncTime", &Self::bAutoSyncTime),
-        key("strSyncTime", &Self::strSyncTime),
-        key("cloudP2PRegion", &Self::cloudP2PRegion),
-        key("bEnableGDPR", &Self::bEnableGDPR),
-        key("bEnableESD", &Self::bEnableESD),
-        key("bUpLoadSystemData", &Self::bUpLoadSystemData),
+        D::key("picture", &R::picture),
+        D::key("video", &R::video),
+        D::key("alarmPic", &R::alarmPic),
     };
 }
+
+template <class R>
+schema::Schema emailServerKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("bSmtpServerVerify", &R::bSmtpServerVerify),
+        D::key("strSMTPAddress", &R::strSMTPAddress),
+        D::key("bEnableSSL", &R::bEnableSSL),
+        D::key("bEnableSTARTTLS", &R::bEnableSTARTTLS),
+        D::key("uSMTPPort", &R::uSMTPPort),
+        D::key("strSMTPUserName", &R::strSMTPUserName),
+        D::key("strSMTPPassowrd", &R::strSMTPPassowrd),
+        D::key("strEmailFrom", &R::strEmailFrom),
+        D::key("strEmialTo", &R::strEmialTo),
+        D::key("bAttachment", &R::bAttachment),
+    };
+}
+
+}  // namespace
+
+PROTOCOL_INBOUND_SCHEMA(SystemConfigAdd, "SystemConfigAdd") { return generalSettingKeys<Self>(); }
+
+PROTOCOL_REPLY_SCHEMA(SystemServerConfig) { return generalSettingKeys<Self>(); }
 
 PROTOCOL_REPLY_SCHEMA(SystemServerConfigData) { return {key("systemServerConfig", &Self::systemServerConfig)}; }
 
@@ -38,13 +62,7 @@ PROTOCOL_REPLY_SCHEMA(ConfigFilePath) { return {key("filePath", &Self::filePath)
 
 PROTOCOL_REPLY_SCHEMA(ConfigFilePathData) { return {key("ConfigFilePath", &Self::configFilePath)}; }
 
-PROTOCOL_REPLY_SCHEMA(FilePath) {
-    return {
-        key("picture", &Self::picture),
-        key("video", &Self::video),
-        key("alarmPic", &Self::alarmPic),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(FilePath) { return savePathKeys<Self>(); }
 
 PROTOCOL_REPLY_SCHEMA(FilePathData) { return {key("FilePath", &Self::filePath)}; }
 
@@ -88,43 +106,11 @@ PROTOCOL_REPLY_SCHEMA(EnableUpLoadSystemData) {
 
 PROTOCOL_INBOUND_SCHEMA(UpdateConfigFilePath, "updateConfigFilePath") { return {key("filePath", &Self::filePath)}; }
 
-PROTOCOL_INBOUND_SCHEMA(UpdateFilePath, "updateFilePath") {
-    return {
-        key("picture", &Self::picture),
-        key("video", &Self::video),
-        key("alarmPic", &Self::alarmPic),
-    };
-}
+PROTOCOL_INBOUND_SCHEMA(UpdateFilePath, "updateFilePath") { return savePathKeys<Self>(); }
 
-PROTOCOL_INBOUND_SCHEMA(EmailAddConfig, "emailAddConfig") {
-    return {
-        key("bSmtpServerVerify", &Self::bSmtpServerVerify),
-        key("strSMTPAddress", &Self::strSMTPAddress),
-        key("bEnableSSL", &Self::bEnableSSL),
-        key("bEnableSTARTTLS", &Self::bEnableSTARTTLS),
-        key("uSMTPPort", &Self::uSMTPPort),
-        key("strSMTPUserName", &Self::strSMTPUserName),
-        key("strSMTPPassowrd", &Self::strSMTPPassowrd),
-        key("strEmailFrom", &Self::strEmailFrom),
-        key("strEmialTo", &Self::strEmialTo),
-        key("bAttachment", &Self::bAttachment),
-    };
-}
+PROTOCOL_INBOUND_SCHEMA(EmailAddConfig, "emailAddConfig") { return emailServerKeys<Self>(); }
 
-PROTOCOL_REPLY_SCHEMA(EmailConfig) {
-    return {
-        key("bSmtpServerVerify", &Self::bSmtpServerVerify),
-        key("strSMTPAddress", &Self::strSMTPAddress),
-        key("bEnableSSL", &Self::bEnableSSL),
-        key("bEnableSTARTTLS", &Self::bEnableSTARTTLS),
-        key("uSMTPPort", &Self::uSMTPPort),
-        key("strSMTPUserName", &Self::strSMTPUserName),
-        key("strSMTPPassowrd", &Self::strSMTPPassowrd),
-        key("strEmailFrom", &Self::strEmailFrom),
-        key("strEmialTo", &Self::strEmialTo),
-        key("bAttachment", &Self::bAttachment),
-    };
-}
+PROTOCOL_REPLY_SCHEMA(EmailConfig) { return emailServerKeys<Self>(); }
 
 PROTOCOL_REPLY_SCHEMA(EmailConfigData) { return {key("emailConfig", &Self::emailConfig)}; }
 

@@ -11,14 +11,13 @@ namespace protocol {
 const Keel::Error::ErrorCode kDefaultErrorCode(0, 0);
 
 bool ReturnData::Parse(const std::string& body) {
-    cJSON* tree = detail::parseLogged(body);
+    const JsonTree tree = detail::parseLogged(body);
     if (tree == nullptr) return false;
-    if (const cJSON* c = cJSON_GetObjectItem(tree, "code")) code = Str2ErrorCode(valueStringOrEmpty(c));
-    if (const cJSON* m = cJSON_GetObjectItem(tree, "msg")) msg = valueStringOrEmpty(m);
-    if (const cJSON* d = cJSON_GetObjectItem(tree, "data")) {
-        if (data) data->fromJson(d);
+    if (const cJSON* c = cJSON_GetObjectItem(tree.get(), "code")) code = Str2ErrorCode(valueStringOrEmpty(c));
+    if (const cJSON* m = cJSON_GetObjectItem(tree.get(), "msg")) msg = valueStringOrEmpty(m);
+    if (const cJSON* d = cJSON_GetObjectItem(tree.get(), "data")) {
+        if (data) data->fromJson(d);  // host converters may throw: the guard frees the tree
     }
-    cJSON_Delete(tree);
     return true;
 }
 
@@ -30,7 +29,7 @@ Keel::Error::ErrorCode Str2ErrorCode(const std::string& text) {
         result.first = StringToInt(pieces[0]);
         result.second = StringToInt(pieces[1]);
     } else {
-        SB_LOG_ERROR("Invalid return code. code: [%s].", text.c_str());
+        SB_LOG_ERROR("Invalid return code. code: [%s].", svcbridge::loggedText(text).c_str());
     }
     return result;
 }

@@ -27,7 +27,7 @@ PROTOCOL_INBOUND_SCHEMA(ACS_DeviceConfig, "AcsCfg") {
         key("thermalPictureEnabled", &Self::thermalPictureEnabled).readOnly(),
         key("thermalIp", &Self::thermalIp).readOnly(),
         key("highestThermalThreshold", &Self::highestThermalThreshold).readOnly(),
-        key("QRCodeEnabled", &Self::qrCodeEnabledCopy).readOnly(),
+        key("QRCodeEnabled", &Self::qrCodeEnabledCopy).readOnly().sharedKey(),  // the same item read a second time
         key("remoteCheckDoorEnabled", &Self::remoteCheckDoorEnabled).readOnly(),
         key("checkChannelType", &Self::checkChannelType).readOnly(),
         key("channelIp", &Self::channelIp).readOnly(),

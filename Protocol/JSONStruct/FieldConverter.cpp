@@ -1,49 +1,36 @@
 #include "Protocol/JSONStruct/FieldConverter.h"
 
-#include <map>
-#include <mutex>
-#include <thread>
-
 namespace protocol {
 namespace {
 
-class ConverterTable {
-public:
-    std::shared_ptr<FieldConverter> current() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_entries[std::this_thread::get_id()];  // inserts a null entry on a thread's first use
-    }
-    void set(std::shared_ptr<FieldConverter> converter) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries[std::this_thread::get_id()] = std::move(converter);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<std::thread::id, std::shared_ptr<FieldConverter>> m_entries;
+// Each thread's converters live in its own storage and end with it, so that a thread that reuses an
+// ended thread's id never sees the converters that thread left behind.
+struct ThreadConverters {
+    std::shared_ptr<FieldConverter> write;
+    std::shared_ptr<FieldConverter> read;
 };
 
-ConverterTable& writeTable() {
-    static ConverterTable table;
-    return table;
+ThreadConverters& threadConverters() {
+    thread_local ThreadConverters converters;
+    return converters;
 }
 
-ConverterTable& readTable() {
-    static ConverterTable table;
-    return table;
-}
-
-std::string apply(ConverterTable& table, const std::string& text) {
-    std::shared_ptr<FieldConverter> converter = table.current();  // the copy keeps it alive outside the lock
+std::string convertWith(const std::shared_ptr<FieldConverter>& slot, const std::string& text) {
+    // The copy keeps the converter alive should it replace itself while it runs.
+    std::shared_ptr<FieldConverter> converter = slot;
     if (converter && *converter) return (*converter)(text);
     return text;
 }
 
 }  // namespace
 
-std::string convertFieldForWrite(const std::string& text) { return apply(writeTable(), text); }
-std::string convertFieldForRead(const std::string& text) { return apply(readTable(), text); }
-void setFieldConverterForWrite(std::shared_ptr<FieldConverter> converter) { writeTable().set(std::move(converter)); }
-void setFieldConverterForRead(std::shared_ptr<FieldConverter> converter) { readTable().set(std::move(converter)); }
+std::string convertFieldForWrite(const std::string& text) { return convertWith(threadConverters().write, text); }
+std::string convertFieldForRead(const std::string& text) { return convertWith(threadConverters().read, text); }
+void setFieldConverterForWrite(std::shared_ptr<FieldConverter> converter) {
+    threadConverters().write = std::move(converter);
+}
+void setFieldConverterForRead(std::shared_ptr<FieldConverter> converter) {
+    threadConverters().read = std::move(converter);
+}
 
 }  // namespace protocol

@@ -1,6 +1,8 @@
 #pragma once
 // Per-thread text converters that some personnel fields pass through when they are read or written.
-// With no converter installed for a thread both operations return their input unchanged.
+// With no converter installed for a thread both operations return their input unchanged. A converter
+// belongs to the thread that installed it and ends with that thread: it never applies to records
+// handled on another thread, also not on a later thread that the system gives the same id.
 #include <functional>
 #include <memory>
 #include <string>

@@ -5,12 +5,15 @@
 #include "Private/Logging.h"
 
 namespace protocol {
+
+void JsonTreeDelete::operator()(cJSON* tree) const noexcept { cJSON_Delete(tree); }
+
 namespace detail {
 
-cJSON* parseLogged(const std::string& text) {
+JsonTree parseLogged(const std::string& text) {
     if (text.empty()) return nullptr;
     const char* end = nullptr;
-    cJSON* tree = cJSON_ParseWithOpts(text.c_str(), &end, 0);
+    JsonTree tree(cJSON_ParseWithOpts(text.c_str(), &end, 0));
     if (tree == nullptr) {
         // The text may carry credentials and person data: only its size and the failure offset are logged.
         std::string length = "length " + std::to_string(text.size());
@@ -21,19 +24,17 @@ cJSON* parseLogged(const std::string& text) {
 }
 
 bool parseText(const std::string& text, bool withRoot, const char* rootKey, void* record, ReadFn read) {
-    cJSON* tree = parseLogged(text);
+    const JsonTree tree = parseLogged(text);
     if (tree == nullptr) return false;
-    const cJSON* item = tree;
+    const cJSON* item = tree.get();
     if (withRoot) {
-        item = rootKey != nullptr ? cJSON_GetObjectItem(tree, rootKey) : nullptr;
+        item = rootKey != nullptr ? cJSON_GetObjectItem(tree.get(), rootKey) : nullptr;
         if (item == nullptr) {
             SB_LOG_ERROR("Failed to cJSON_GetObjectItem([%s]). Error info: [%s].", rootKey != nullptr ? rootKey : "", "");
-            cJSON_Delete(tree);
             return false;
         }
     }
-    read(record, item);
-    cJSON_Delete(tree);
+    read(record, item);  // host converters may throw: the guard frees the tree
     return true;
 }
 

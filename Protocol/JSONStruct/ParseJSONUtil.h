@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Protocol/JSONStruct/IJSONStruct.h"
+#include "Protocol/JSONStruct/JsonTree.h"
 
 namespace protocol {
 namespace detail {
@@ -12,7 +13,7 @@ using ReadFn = void (*)(void* record, const cJSON* item);
 // `withRoot` is false) into the record. Logs parse failures with the text's length and the failure offset.
 bool parseText(const std::string& text, bool withRoot, const char* rootKey, void* record, ReadFn read);
 // Parses a JSON text; null for an empty text (silently) or a text that is no JSON (logged).
-cJSON* parseLogged(const std::string& text);
+JsonTree parseLogged(const std::string& text);
 
 template <class T>
 void readInto(void* record, const cJSON* item) {

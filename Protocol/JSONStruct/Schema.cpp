@@ -326,12 +326,12 @@ struct Scalar {
     }
     static cJSON* writeList(const void* m, const Field& f) {
         const auto& list = *static_cast<const std::vector<T>*>(m);
-        cJSON* array = cJSON_CreateArray();
+        JsonTree array(cJSON_CreateArray());
         if (array == nullptr) return nullptr;
         for (const T& v : list) {
-            if (cJSON* item = writeScalar(v, f)) cJSON_AddItemToArray(array, item);
+            if (cJSON* item = writeScalar(v, f)) cJSON_AddItemToArray(array.get(), item);
         }
-        return array;
+        return array.release();
     }
     static bool emptyList(const void* m) { return static_cast<const std::vector<T>*>(m)->empty(); }
     static void clearList(void* m) { static_cast<std::vector<T>*>(m)->clear(); }
@@ -445,16 +445,90 @@ int Schema::find(const char* name) const {
 
 Schema& Schema::readOrder(std::initializer_list<const char*> keys) {
     m_readOrder.clear();
+    m_readOrderProblems.clear();
+    std::vector<bool> named(m_fields.size(), false);
     for (const char* k : keys) {
+        bool found = false;
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             if (std::strcmp(m_fields[i].key, k) == 0 && !(m_fields[i].flags & kWriteOnly)) {
-                m_readOrder.push_back(static_cast<std::uint16_t>(i));
+                if (named[i]) {
+                    m_readOrderProblems.push_back(std::string("readOrder names \"") + k + "\" twice");
+                } else {
+                    named[i] = true;
+                    m_readOrder.push_back(static_cast<std::uint16_t>(i));
+                }
+                found = true;
                 break;
             }
         }
+        if (!found) m_readOrderProblems.push_back(std::string("readOrder names \"") + k + "\", which no read key has");
     }
     buildIndex();
     return *this;
+}
+
+bool noEmptyState(const void*) { return false; }
+
+std::vector<std::string> Schema::problems() const {
+    std::vector<std::string> out = m_readOrderProblems;
+    const auto label = [](const Field& f) {
+        return (f.key != nullptr && *f.key != '\0') ? "key \"" + std::string(f.key) + "\"" : std::string("inline member");
+    };
+    std::vector<bool> isRead(m_fields.size(), false);
+    for (std::uint16_t i : m_readOrder) isRead[i] = true;
+    std::unordered_set<std::string> recorded;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
+        if (isRead[i] && !(f.flags & (kNotRecorded | kInline | kWhole)) && f.recordKey != nullptr) {
+            recorded.insert(f.recordKey);
+        }
+        if (isRead[i] && f.wrapper != nullptr && (f.wrapperRules & Field::kWrapperRecorded)) recorded.insert(f.wrapper);
+    }
+    static const char* const kOptionNames[] = {"readAs",  "recordAs", "bools(BoolRead)",    "bools(BoolWrite)", "ints",
+                                               "numbers", "writtenWhen", "elementsFilteredAs", "whenRead",
+                                               "under/writtenUnder", "orKey"};
+    // The object a key is read from and the one it is written into: the record's own (null) or a wrapper.
+    const auto readWrapper = [](const Field& f) {
+        return (f.wrapper != nullptr && !(f.wrapperRules & Field::kWrapperWrittenOnly)) ? f.wrapper : nullptr;
+    };
+    const auto sameWrapper = [](const char* a, const char* b, bool ignoreCase) {
+        if (a == nullptr || b == nullptr) return a == b;
+        return ignoreCase ? equalsIgnoreCase(a, b) : std::strcmp(a, b) == 0;
+    };
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
+        const bool written = !(f.flags & kReadOnly);
+        const bool keyed = !(f.flags & kInline) && f.key != nullptr && *f.key != '\0';
+        for (std::size_t bit = 0; bit < sizeof kOptionNames / sizeof *kOptionNames; ++bit) {
+            if (f.optionConflicts & (1u << bit)) {
+                out.push_back(label(f) + ": " + kOptionNames[bit] + " given twice with different values");
+            }
+        }
+        if ((f.flags & kReadOnly) && (f.flags & kWriteOnly)) out.push_back(label(f) + ": neither read nor written");
+        if (((f.flags & (kSkipEmpty | kOnlyIfRead)) || f.writeCondCall != nullptr) && !written) {
+            out.push_back(label(f) + ": a write condition on a key that is never written");
+        }
+        if ((f.flags & kSkipEmpty) && f.handler->empty == &noEmptyState) {
+            out.push_back(label(f) + ": skipEmpty/onlyTrue/nonZero cannot apply to a nested record or a custom kind");
+        }
+        if ((f.flags & kOnlyIfRead) && written && (!keyed || recorded.count(f.recordKey) == 0)) {
+            out.push_back(label(f) + ": onlyIfRead, but no read records \"" + (f.recordKey ? f.recordKey : "") + "\"");
+        }
+        for (std::size_t j = 0; j < i && keyed && !f.keyShared; ++j) {
+            const Field& g = m_fields[j];
+            if (g.keyShared || (g.flags & kInline)) continue;
+            if (written && !(g.flags & kReadOnly) && g.key != nullptr && std::strcmp(f.key, g.key) == 0 &&
+                sameWrapper(f.wrapper, g.wrapper, false)) {
+                out.push_back(label(f) + ": written twice (sharedKey() if that is meant)");
+            }
+            if (isRead[i] && isRead[j] && !((f.flags | g.flags) & kWhole) && f.readKey != nullptr &&
+                g.readKey != nullptr && equalsIgnoreCase(f.readKey, g.readKey) &&
+                sameWrapper(readWrapper(f), readWrapper(g), true)) {
+                out.push_back(label(f) + ": \"" + f.readKey + "\" read twice (sharedKey() if that is meant)");
+            }
+        }
+    }
+    return out;
 }
 
 Schema& Schema::recordNone() {
@@ -640,12 +714,18 @@ cJSON* withoutElements(cJSON* item) {
 }
 
 struct TreeSink {
+    // Host converters may throw while the members are written: the guard frees the partial tree.
+    JsonTree owner;
     cJSON* result = nullptr;
     cJSON* target = nullptr;  // the object the next member goes into: the result or a wrapper in it
 
-    void value(const Field& f, const void* member) { result = f.handler->write(member, f); }
+    void value(const Field& f, const void* member) {
+        owner.reset(f.handler->write(member, f));
+        result = owner.get();
+    }
     bool beginObject() {
-        result = target = cJSON_CreateObject();
+        owner.reset(cJSON_CreateObject());
+        result = target = owner.get();
         return result != nullptr;
     }
     void endObject() {}
@@ -670,17 +750,16 @@ struct TreeSink {
         if (cJSON* item = withoutElements(f.handler->write(member, f))) cJSON_AddItemToObjectCS(target, f.key, item);
     }
     void inlined(const Field& f, const void* member, const SerializationIgnoreItemFeatures& filter) {
-        cJSON* inner = f.handler->write(member, f);
+        const JsonTree inner(f.handler->write(member, f));
         if (inner == nullptr) return;
         while (cJSON* child = inner->child) {
-            cJSON_DetachItemViaPointer(inner, child);
+            cJSON_DetachItemViaPointer(inner.get(), child);
             if ((f.flags & kKeyed) && filter.isIgnored(child->string)) {
                 cJSON_Delete(child);
                 continue;
             }
             cJSON_AddItemToArray(result, child);  // keeps the child's key
         }
-        cJSON_Delete(inner);
     }
 };
 
@@ -692,9 +771,8 @@ struct TextSink {
             f.handler->print(member, f, out);
             return;
         }
-        cJSON* tree = f.handler->write(member, f);
-        out.tree(tree);
-        cJSON_Delete(tree);
+        const JsonTree tree(f.handler->write(member, f));
+        out.tree(tree.get());
     }
     bool beginObject() {
         out.beginObject();
@@ -710,10 +788,9 @@ struct TextSink {
         value(f, member);
     }
     void memberWithoutElements(const Field& f, const void* member) {
-        cJSON* tree = withoutElements(f.handler->write(member, f));
+        const JsonTree tree(withoutElements(f.handler->write(member, f)));
         out.key(f.key);
-        out.tree(tree);
-        cJSON_Delete(tree);
+        out.tree(tree.get());
     }
     // Inlined members are rare: printed from the tree, as the tree writer moves them.
     void inlined(const Field& f, const void* member, const SerializationIgnoreItemFeatures& filter) {
@@ -734,15 +811,14 @@ cJSON* Schema::write(const void* record, const SerializationIgnoreItemFeatures& 
                      const std::unordered_set<std::string>& presentKeys) const {
     TreeSink sink;
     emit(record, filter, presentKeys, sink);
-    return sink.result;
+    return sink.owner.release();
 }
 
 void Schema::print(const void* record, const SerializationIgnoreItemFeatures& filter,
                    const std::unordered_set<std::string>& presentKeys, JsonText& out) const {
     if (m_hasWrapper) {
-        cJSON* tree = write(record, filter, presentKeys);
-        out.tree(tree);
-        cJSON_Delete(tree);
+        const JsonTree tree(write(record, filter, presentKeys));
+        out.tree(tree.get());
         return;
     }
     TextSink sink{out};
@@ -752,9 +828,8 @@ void Schema::print(const void* record, const SerializationIgnoreItemFeatures& fi
 }  // namespace schema
 
 void IJSONStruct::printJson(schema::JsonText& out) const {
-    cJSON* tree = toJson();
-    out.tree(tree);
-    cJSON_Delete(tree);
+    const JsonTree tree(toJson());
+    out.tree(tree.get());
 }
 
 // ---- key filter ----

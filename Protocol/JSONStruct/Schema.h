@@ -27,6 +27,7 @@
 
 #include "Keel/Error.h"
 #include "Protocol/JSONStruct/JsonText.h"
+#include "Protocol/JSONStruct/JsonTree.h"
 #include "Protocol/JSONStruct/Record.h"
 #include "Protocol/JSONStruct/Registry.h"
 
@@ -89,6 +90,25 @@ enum FieldFlag : std::uint32_t {
 struct Field;
 class Schema;
 
+// Option groups of a key, for the table's self-check (Schema::problems).
+enum FieldOption : std::uint16_t {
+    kOptReadKey = 1u << 0,
+    kOptRecordKey = 1u << 1,
+    kOptBoolRead = 1u << 2,
+    kOptBoolWrite = 1u << 3,
+    kOptIntRead = 1u << 4,
+    kOptNumWrite = 1u << 5,
+    kOptWriteCond = 1u << 6,
+    kOptElementName = 1u << 7,
+    kOptWhenRead = 1u << 8,
+    kOptWrapper = 1u << 9,
+    kOptAltKey = 1u << 10,
+};
+
+// The `empty` operation of kinds that have no empty state (nested records, custom kinds): always false,
+// so that a write condition on them never leaves the key out. The self-check reports such conditions.
+bool noEmptyState(const void* member);
+
 // Operations of one member type.
 struct Handler {
     void (*read)(void* member, const cJSON* item, const Field& field);
@@ -129,15 +149,27 @@ struct Field {
     const char* altKey = nullptr;  // looked up when the key itself is absent; recorded as the key
     bool ownTextFallback = false;  // a text still empty after the lookup takes the object's own text
     alignas(8) unsigned char memberPointer[16] = {};
+    bool keyShared = false;               // the key stands in the table twice on purpose
+    std::uint16_t optionsGiven = 0;       // FieldOption groups given
+    std::uint16_t optionConflicts = 0;    // FieldOption groups given twice with different values
 
-    // Options. Each returns the field, so that they chain.
+    // Options. Each returns the field, so that they chain; their order does not matter. Giving one
+    // option twice with different values is a mistake that the table's self-check reports.
     Field& readAs(const char* k) {
+        given(kOptReadKey, !sameText(readKey, k));
         readKey = k;
-        recordKey = k;
+        if (!(optionsGiven & kOptRecordKey)) recordKey = k;  // recorded as read unless recordAs says otherwise
         return *this;
     }
     Field& recordAs(const char* k) {
+        given(kOptRecordKey, !sameText(recordKey, k));
         recordKey = k;
+        return *this;
+    }
+    // This key stands in the table more than once on purpose (one item read into two members, or one
+    // key written by either of two members); the self-check reports every other repeated key.
+    Field& sharedKey() {
+        keyShared = true;
         return *this;
     }
     Field& notRecorded() { return set(kNotRecorded); }
@@ -156,42 +188,40 @@ struct Field {
     Field& fromInt() { return set(kFromInt); }
     Field& arrayOnly() { return set(kArrayOnly); }
     Field& bools(BoolRead r) {
+        given(kOptBoolRead, boolRead != r);
         boolRead = r;
         return *this;
     }
     Field& bools(BoolWrite w) {
+        given(kOptBoolWrite, boolWrite != w);
         boolWrite = w;
         return *this;
     }
-    Field& bools(BoolRead r, BoolWrite w) {
-        boolRead = r;
-        boolWrite = w;
-        return *this;
-    }
+    Field& bools(BoolRead r, BoolWrite w) { return bools(r).bools(w); }
     Field& ints(IntRead r) {
+        given(kOptIntRead, intRead != r);
         intRead = r;
         return *this;
     }
     Field& numbers(NumWrite w) {
+        given(kOptNumWrite, numWrite != w);
         numWrite = w;
         return *this;
     }
-    Field& asText() {  // integer read from and written as decimal text
-        intRead = IntRead::Text;
-        numWrite = NumWrite::Text;
-        return *this;
-    }
+    Field& asText() { return ints(IntRead::Text).numbers(NumWrite::Text); }  // integer read from and written as decimal text
     Field& writeWhole() { return set(kWriteWhole); }
     // The key stands inside the object under `w` (matched like any key): read from there, and
     // written into one object under `w` that gathers every key of that wrapper, placed where its
     // first key stands. The filter is asked about `w` and about the key. Without `w` in the object
     // a read leaves the member alone (a list is not emptied either) unless emptiedWithoutWrapper().
     Field& under(const char* w) {
+        given(kOptWrapper, !sameText(wrapper, w));
         wrapper = w;
         return *this;
     }
     // Read from the record's own object as usual, written under `w` only.
     Field& writtenUnder(const char* w) {
+        given(kOptWrapper, !sameText(wrapper, w));
         wrapper = w;
         wrapperRules |= kWrapperWrittenOnly;
         return *this;
@@ -214,6 +244,7 @@ struct Field {
     // A list whose elements the record's key filter decides under the name `name`: when the filter
     // leaves that name out, the list is written as an empty array.
     Field& elementsFilteredAs(const char* name) {
+        given(kOptElementName, !sameText(elementName, name));
         elementName = name;
         return *this;
     }
@@ -221,6 +252,7 @@ struct Field {
     // (a member that follows from this one, or a conversion that depends on members read before).
     template <class R>
     Field& whenRead(void (*hook)(R&)) {
+        given(kOptWhenRead, keyRead != reinterpret_cast<void (*)()>(hook));
         keyRead = reinterpret_cast<void (*)()>(hook);
         keyReadCall = [](void (*h)(), void* record) { reinterpret_cast<void (*)(R&)>(h)(*static_cast<R*>(record)); };
         return *this;
@@ -229,6 +261,7 @@ struct Field {
     // When no member matches the key, the first member matching `k` is read instead; the key found is
     // recorded under the field's own key (a value leaf sent as {"@min": 1} reads like {"min": 1}).
     Field& orKey(const char* k) {
+        given(kOptAltKey, !sameText(altKey, k));
         altKey = k;
         return *this;
     }
@@ -243,6 +276,7 @@ struct Field {
     // The key is written only when `condition(record)` holds (a value that depends on another member).
     template <class R>
     Field& writtenWhen(bool (*condition)(const R&)) {
+        given(kOptWriteCond, writeCond != reinterpret_cast<void (*)()>(condition));
         writeCond = reinterpret_cast<void (*)()>(condition);
         writeCondCall = [](void (*c)(), const void* record) {
             return reinterpret_cast<bool (*)(const R&)>(c)(*static_cast<const R*>(record));
@@ -254,6 +288,13 @@ private:
     Field& set(std::uint32_t f) {
         flags |= f;
         return *this;
+    }
+    void given(std::uint16_t option, bool differs) {
+        if ((optionsGiven & option) && differs) optionConflicts |= option;
+        optionsGiven |= option;
+    }
+    static bool sameText(const char* a, const char* b) {
+        return a == b || (a != nullptr && b != nullptr && std::strcmp(a, b) == 0);
     }
 };
 
@@ -278,6 +319,12 @@ public:
     }
 
     const std::vector<Field>& fields() const { return m_fields; }
+
+    // The table's mistakes, one text each: readOrder names that match no read key, a key read or written
+    // twice without shared(), a write condition that cannot apply to its key's kind or to a key never
+    // written or recorded, an option given twice with different values. Empty for a sound table. The
+    // library never stops on them; the registry's test checks every table.
+    std::vector<std::string> problems() const;
 
     void read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const;
     // The record's JSON value as a new tree, and the same value printed straight as text (what
@@ -312,6 +359,7 @@ private:
     bool m_emptyWithoutJson = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
+    std::vector<std::string> m_readOrderProblems;
 };
 
 // ---- helpers shared by the handlers ----
@@ -408,9 +456,8 @@ struct HandlerFor<M, std::enable_if_t<std::is_base_of<IJSONStruct, M>::value>> {
     static void read(void* m, const cJSON* item, const Field&) { static_cast<M*>(m)->fromJson(item); }
     static cJSON* write(const void* m, const Field&) { return static_cast<const M*>(m)->toJson(); }
     static void print(const void* m, const Field&, JsonText& out) { static_cast<const M*>(m)->printJson(out); }
-    static bool empty(const void*) { return false; }
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, nullptr, &print, NestedSchemaOf<M>::get, nullptr};
+        static const Handler h{&read, &write, &noEmptyState, nullptr, &print, NestedSchemaOf<M>::get, nullptr};
         return &h;
     }
 };
@@ -430,13 +477,13 @@ struct HandlerFor<std::vector<E>, std::enable_if_t<std::is_base_of<IJSONStruct, 
     }
     static cJSON* write(const void* m, const Field&) {
         const auto& list = *static_cast<const std::vector<E>*>(m);
-        cJSON* array = cJSON_CreateArray();
+        JsonTree array(cJSON_CreateArray());
         if (array == nullptr) return nullptr;
         for (const E& e : list) {
             cJSON* item = e.toJson();
-            if (item != nullptr) cJSON_AddItemToArray(array, item);
+            if (item != nullptr) cJSON_AddItemToArray(array.get(), item);
         }
-        return array;
+        return array.release();
     }
     static void print(const void* m, const Field&, JsonText& out) {
         out.beginArray();
@@ -471,16 +518,16 @@ struct HandlerFor<std::map<K, V>> {
     }
     static cJSON* write(const void* m, const Field& f) {
         const auto& map = *static_cast<const std::map<K, V>*>(m);
-        cJSON* array = cJSON_CreateArray();
+        JsonTree array(cJSON_CreateArray());
         if (array == nullptr) return nullptr;
         for (const auto& entry : map) {
             cJSON* object = cJSON_CreateObject();
             if (object == nullptr) continue;
+            cJSON_AddItemToArray(array.get(), object);  // owned by the array before a converter runs
             if (cJSON* ki = writeScalar(entry.first, f)) cJSON_AddItemToObjectCS(object, f.entryKey, ki);
             if (cJSON* vi = writeScalar(entry.second, f)) cJSON_AddItemToObjectCS(object, f.entryValue, vi);
-            cJSON_AddItemToArray(array, object);
         }
-        return array;
+        return array.release();
     }
     static void print(const void* m, const Field& f, JsonText& out) {
         out.beginArray();
@@ -527,13 +574,15 @@ struct KeyedMapHandler {
     }
     static cJSON* write(const void* m, const Field& f) {
         const auto& map = *static_cast<const std::map<std::string, V>*>(m);
-        cJSON* object = cJSON_CreateObject();
+        JsonTree object(cJSON_CreateObject());
         if (object == nullptr) return nullptr;
         for (const auto& entry : map) {
             if (entry.first.empty() || ((f.flags & kSkipEmpty) && emptyValue(entry.second))) continue;
-            if (cJSON* item = writeScalar(entry.second, f)) cJSON_AddItemToObject(object, entry.first.c_str(), item);
+            if (cJSON* item = writeScalar(entry.second, f)) {
+                cJSON_AddItemToObject(object.get(), entry.first.c_str(), item);
+            }
         }
-        return object;
+        return object.release();
     }
     static bool empty(const void* m) { return static_cast<const std::map<std::string, V>*>(m)->empty(); }
     static void clear(void* m) { static_cast<std::map<std::string, V>*>(m)->clear(); }
@@ -554,16 +603,15 @@ struct CustomHandler {
     static cJSON* write(const void* m, const Field& f) {
         return reinterpret_cast<WriteFn>(f.customWrite)(*static_cast<const M*>(m));
     }
-    static bool empty(const void*) { return false; }
     static void reset(void* m) { *static_cast<M*>(m) = M{}; }
     // Printed from the tree that the record's write function returns.
     static const Handler* get() {
-        static const Handler h{&read, &write, &empty, nullptr, nullptr, nullptr, nullptr};
+        static const Handler h{&read, &write, &noEmptyState, nullptr, nullptr, nullptr, nullptr};
         return &h;
     }
     // The same kind, reset to its default by every read with an object before its key is looked up.
     static const Handler* getEmptied() {
-        static const Handler h{&read, &write, &empty, &reset, nullptr, nullptr, nullptr};
+        static const Handler h{&read, &write, &noEmptyState, &reset, nullptr, nullptr, nullptr};
         return &h;
     }
 };

@@ -1,13 +1,19 @@
-// Initialises the library with a transport that answers one encryption reply, and enciphers a text.
+// A host program: initialises the library with a transport of its own, listens to the log, calls one
+// request function and reads its reply.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Application/Framework/EncryptionComm.h"
+#include "JSONStruct/HTTP/ReturnData.h"
+#include "Keel/LogListener.h"
 #include "ServiceBridge/ServiceBridge.h"
 
 namespace {
 class CannedTransport : public svcbridge::IHttpTransport {
 public:
-    bool request(svcbridge::RspInfos& rsp, const svcbridge::RequestParams&, int) override {
+    bool request(svcbridge::RspInfos& rsp, const svcbridge::RequestParams& params, int) override {
+        if (params.url != "/vireo/v1/internal/framework/encryption") return false;
         rsp.body = R"({"code":"0-0","data":{"ciphertextList":[{"plaintext":"a","ciphertext":"x"}]}})";
         return true;
     }
@@ -15,14 +21,20 @@ public:
 }  // namespace
 
 int main() {
+    std::vector<std::string> lines;
+    const int listener = Keel::addLogListener([&lines](Keel::LogLevel, const std::string& text) { lines.push_back(text); });
     svcbridge::ServiceBridgeInitParams params;
     params.transport = new CannedTransport();
     if (!svcbridge::ServiceBridgeInit(params)) return 1;
     protocol::EncryptionInfo in;
     in.plaintextList = {"a"};
     protocol::CiphertextListData out;
-    const bool ok = svcbridge::CEncryptionComm::request(out, in, "") && out.ciphertextList.size() == 1 &&
-                    out.ciphertextList[0].ciphertext == "x";
+    bool ok = svcbridge::CEncryptionComm::request(out, in, "") && out.ciphertextList.size() == 1 &&
+              out.ciphertextList[0].ciphertext == "x";
+    // A reply the library cannot read is logged, and the host's listener sees the line.
+    protocol::ReturnData envelope;
+    ok = ok && envelope.Parse(R"({"code":"broken"})") && !lines.empty();
+    Keel::removeLogListener(listener);
     svcbridge::ServiceBridgeUnInit();
     std::printf("consumer: %s\n", ok ? "ok" : "failed");
     return ok ? 0 : 1;

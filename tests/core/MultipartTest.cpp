@@ -304,3 +304,75 @@ TEST_F(SlicedUpload, EmptyMissingAndFailedUploads) {
     EXPECT_TRUE(svcbridge::postFileInSlices("/u", file.path(), "text/csv", "g", nullptr, failed));
     EXPECT_EQ(requests().size(), 4u);
 }
+
+TEST_F(SlicedUpload, DataHoldingTheBoundaryLineIsNeverSent) {
+    const std::string line = "\r\n--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"injected\"\r\n\r\nx";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::size_t sent;  // posts made before the road stopped
+    };
+    const Case cases[] = {
+        {"in a one-slice file", "a,b\n" + line, 0},
+        {"at the very start", "--" + kBoundary, 0},
+        {"in the second slice", pattern(svcbridge::kSliceSize) + line, 1},
+    };
+    for (const Case& c : cases) {
+        transport->requests.clear();
+        TempFile file("import.csv", c.content);
+        auto progress = std::make_shared<int>(0);
+        svcbridge::RspInfos failed;
+        int guids = 0;
+        sbtest::CapturingLog log;
+        Keel::Error::SetLastError(Keel::Error::ErrorCode());
+        EXPECT_FALSE(svcbridge::postFileInSlices("/u", file.path(), "text/csv",
+                                                 [&guids] { return "g" + std::to_string(++guids); }, progress, failed))
+            << c.what;
+        EXPECT_EQ(requests().size(), c.sent) << c.what << ": no closing post either";
+        EXPECT_EQ(guids, 1) << c.what;
+        EXPECT_EQ(Keel::Error::GetLastError(), svcbridge::kUploadNotPossible) << c.what;
+        ASSERT_EQ(log.lines().size(), 1u) << c.what;
+        EXPECT_EQ(log.lines()[0].level, Keel::details::LogLevel::Error);
+        EXPECT_NE(log.lines()[0].message.find("holds the multipart boundary"), std::string::npos);
+    }
+    // A boundary without its leading hyphens, or cut by a slice end, ends nothing.
+    for (const std::string& content : {"a" + kBoundary + "b", pattern(svcbridge::kSliceSize - 4) + "----" + kBoundary}) {
+        transport->requests.clear();
+        TempFile file("import.csv", content);
+        svcbridge::RspInfos failed;
+        EXPECT_TRUE(svcbridge::postFileInSlices("/u", file.path(), "text/csv", "g", nullptr, failed));
+        EXPECT_EQ(requests().size(), content.size() > svcbridge::kSliceSize ? 3u : 2u);
+    }
+}
+
+TEST_F(SlicedUpload, GuidIsMadeOnlyOnceTheFileYieldedASlice) {
+    int guids = 0;
+    const auto makeGuid = [&guids] { return "g" + std::to_string(++guids); };
+    svcbridge::RspInfos failed;
+    TempFile empty("empty.csv", "");
+    EXPECT_FALSE(svcbridge::postFileInSlices("/u", empty.path(), "text/csv", makeGuid, nullptr, failed));
+    EXPECT_FALSE(svcbridge::postFileInSlices("/u", "/nonexistent/x.csv", "text/csv", makeGuid, nullptr, failed));
+    EXPECT_EQ(guids, 0);
+    EXPECT_TRUE(requests().empty());
+    TempFile file("a.csv", "abc");
+    EXPECT_TRUE(svcbridge::postFileInSlices("/u", file.path(), "text/csv", makeGuid, nullptr, failed));
+    EXPECT_EQ(guids, 1);
+    ASSERT_EQ(requests().size(), 2u);
+    EXPECT_EQ(requests()[1].params.query.at("query"), "uploadGuid=g1");
+}
+
+TEST_F(SlicedUpload, SuccessfulUploadEndsAtExactlyOneHundred) {
+    // 100 MiB and one byte: eleven slices whose step of 9 lost one per cent each; the last slice adds
+    // what is left.
+    const std::int64_t sizes[] = {104857601, 10485761, 30 * static_cast<std::int64_t>(kMiB)};
+    for (const std::int64_t size : sizes) {
+        transport->requests.clear();
+        TempFile file("big.csv", "");
+        std::filesystem::resize_file(file.path(), static_cast<std::uintmax_t>(size));  // sparse, read as zeros
+        auto progress = std::make_shared<int>(0);
+        svcbridge::RspInfos failed;
+        ASSERT_TRUE(svcbridge::postFileInSlices("/u", file.path(), "text/csv", "g", progress, failed)) << size;
+        EXPECT_EQ(*progress, 100) << size;
+        EXPECT_EQ(requests().size(), static_cast<std::size_t>((size + svcbridge::kSliceSize - 1) / svcbridge::kSliceSize) + 1);
+    }
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Protocol/JSONStruct/Registry.h"
 #include "Protocol/JSONStruct/Schema.h"
@@ -22,7 +24,11 @@ TEST(RecordRegistry, EveryRecordBuildsItsSchemaAndSurvivesAnEmptyRoundTrip) {
     for (const auto& type : registeredRecords()) {
         SCOPED_TRACE(type.name);
         ASSERT_NE(type.name, nullptr);
-        (void)type.schema();
+        // A table's mistakes fail here, the day the table is written.
+        const std::vector<std::string> problems = type.schema().problems();
+        std::string listed;
+        for (const std::string& p : problems) listed += "\n  " + p;
+        EXPECT_TRUE(problems.empty()) << type.name << ":" << listed;
         RecordInstance record(type);
         record.read(empty.get());
         record.read(nullptr);

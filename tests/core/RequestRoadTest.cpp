@@ -1,6 +1,7 @@
 // Start-up, the body and reply templates, the envelope, the request road and the encryption requests.
 #include <cjson/cJSON.h>
 
+#include "Application/Core/PassThrough.h"
 #include "Application/Core/ServiceRequest.h"
 #include "Application/Framework/EncryptionComm.h"
 #include "JSONStruct/HTTP/PassThrough.h"
@@ -277,6 +278,41 @@ TEST(PathSegment, PercentEncodesAllButUnreserved) {
     EXPECT_EQ(svcbridge::encodePathSegment("../a b/?#%"), "..%2Fa%20b%2F%3F%23%25");
     EXPECT_EQ(svcbridge::encodePathSegment("\xC3\xA9"), "%C3%A9");
     EXPECT_EQ(svcbridge::encodePathSegment(""), "");
+}
+
+TEST(PathSegment, DotSegmentsStayAnId) {
+    // A path normaliser takes a bare "." or ".." as a step; any other id with dots is left alone.
+    const std::pair<const char*, const char*> cases[] = {
+        {".", "%2E"}, {"..", "%2E%2E"}, {"...", "..."}, {".a", ".a"}, {"a..", "a.."}, {". ", ".%20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(svcbridge::encodePathSegment(c.first), c.second) << c.first;
+    EXPECT_EQ(svcbridge::devicePassThroughPath("..", "/dagPassThrough", svcbridge::PathForm::Public),
+              "/vireo/v1/deviceManagement/devices/%2E%2E/dagPassThrough");
+}
+
+TEST(Context, EveryInitialisationInstallsAFreshDefaultEncryption) {
+    svcbridge::ServiceBridgeUnInit();
+    const std::string cipherReply = sbtest::envelope(R"({"ciphertextList":[{"ciphertext":"c"}]})");
+    for (int round = 0; round < 2; ++round) {
+        auto state = std::make_shared<sbtest::TransportState>();
+        sbtest::ScriptedReply answer;
+        answer.rsp.body = cipherReply;
+        state->replies.push_back(answer);
+        svcbridge::ServiceBridgeInitParams params;
+        params.transport = new sbtest::RecordingTransport(state);
+        ASSERT_TRUE(svcbridge::ServiceBridgeInit(params)) << round;
+
+        std::vector<std::string> out;
+        EXPECT_TRUE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
+        EXPECT_EQ(out, std::vector<std::string>{"c"}) << round;
+        ASSERT_EQ(state->requests.size(), 1u) << round;
+        EXPECT_EQ(state->requests[0].params.url, "/vireo/v1/internal/framework/encryption");
+
+        EXPECT_TRUE(svcbridge::ServiceBridgeUnInit()) << round;
+        EXPECT_EQ(state->destroyed, 1) << round;
+        EXPECT_FALSE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
+        EXPECT_EQ(state->requests.size(), 1u) << round;  // nothing sent once released
+    }
 }
 
 // ---- encryption ----

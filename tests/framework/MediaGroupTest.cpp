@@ -4,6 +4,8 @@
 #include "Application/Framework/MediaGroupComm.h"
 #include "support/RequestTable.h"
 
+using sbtest::command;
+using sbtest::reads;
 using sbtest::RequestCase;
 
 namespace {
@@ -141,84 +143,74 @@ TEST_F(MediaGroupComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     clip.fileSize = 10;
     import.mediaElementList.push_back(clip);
 
+    protocol::MediaGroupListData groups;
+    protocol::MediaGroup group;
+    protocol::MediaGroupAddData added;
+    protocol::QueryMediaElementsResult elements;
+    protocol::MediaElement element;
+    protocol::MediaElementDeleteResultListData deleted;
+    protocol::MediaGroupImportResultData imported;
+
     std::vector<RequestCase> cases = {
         {"all groups",
-         [&] {
-             protocol::MediaGroupListData out;
-             bool ok = svcbridge::CGetAllMediaGroupsComm::request(out, groupQuery);
-             EXPECT_EQ(out.mediaGroupList.at(0).guid, "g1");
-             return ok;
-         },
-         "/vireo/v1/framework/mediagroups", 2, groupQueryBody, R"({"mediaGroupList":[{"guid":"g1"}]})"},
+         [&] { return svcbridge::CGetAllMediaGroupsComm::request(groups, groupQuery); },
+         "/vireo/v1/framework/mediagroups", 2, groupQueryBody,
+         reads(R"({"mediaGroupList":[{"guid":"g1"}]})", [&] {
+             EXPECT_EQ(groups.mediaGroupList.at(0).guid, "g1");
+         })},
         {"single group",
-         [&] {
-             protocol::MediaGroup out;
-             bool ok = svcbridge::CGetSingleMediaGroupComm::request(out, "g1", groupQuery);
-             EXPECT_EQ(out.name, "Ads");
-             return ok;
-         },
-         "/vireo/v1/framework/mediagroups/g1", 2, groupQueryBody, R"({"guid":"g1","name":"Ads"})"},
+         [&] { return svcbridge::CGetSingleMediaGroupComm::request(group, "g1", groupQuery); },
+         "/vireo/v1/framework/mediagroups/g1", 2, groupQueryBody,
+         reads(R"({"guid":"g1","name":"Ads"})", [&] {
+             EXPECT_EQ(group.name, "Ads");
+         })},
         {"add group",
-         [&] {
-             protocol::MediaGroupAddData out;
-             bool ok = svcbridge::CAddMediaGroupComm::request(out, add);
-             EXPECT_EQ(out.mediaGroup.sequence, 3);
-             return ok;
-         },
+         [&] { return svcbridge::CAddMediaGroupComm::request(added, add); },
          "/vireo/v1/framework/mediagroups", 1, R"({"mediaGroupAdd":{"name":"Ads"}})",
-         R"({"mediaGroup":{"guid":"g2","sequence":3}})"},
+         reads(R"({"mediaGroup":{"guid":"g2","sequence":3}})", [&] {
+             EXPECT_EQ(added.mediaGroup.sequence, 3);
+         })},
         {"modify group", [&] { return svcbridge::CModifyMediaGroupComm::request("g1", modify); },
-         "/vireo/v1/framework/mediagroups/g1", 1, R"({"mediaGroupModify":{"name":"Ads 2","insertSequence":4}})"},
+         "/vireo/v1/framework/mediagroups/g1", 1, R"({"mediaGroupModify":{"name":"Ads 2","insertSequence":4}})",
+         command()},
         {"delete groups", [&] { return svcbridge::CDeleteMediaGroupsComm::request(del); },
-         "/vireo/v1/framework/mediagroups", 3, R"({"mediaGroupDelete":{"mediaGroupGuidList":["g1"]}})"},
+         "/vireo/v1/framework/mediagroups", 3, R"({"mediaGroupDelete":{"mediaGroupGuidList":["g1"]}})", command()},
         {"group elements",
-         [&] {
-             protocol::QueryMediaElementsResult out;
-             bool ok = svcbridge::CGetMediaGroupMediaElementsComm::request(out, "g1", elementsQuery);
-             EXPECT_EQ(out.mediaElementList.size(), 1u);
-             return ok;
-         },
+         [&] { return svcbridge::CGetMediaGroupMediaElementsComm::request(elements, "g1", elementsQuery); },
          "/vireo/v1/framework/mediagroups/g1/mediaelements", 2,
          R"({"queryMediaElementsCondition":{"mediaElementType":2,"additionalFieldList":[]}})",
-         R"({"mediaElementType":2,"mediaElementList":[{"guid":"m1"}]})"},
+         reads(R"({"mediaElementType":2,"mediaElementList":[{"guid":"m1"}]})", [&] {
+             EXPECT_EQ(elements.mediaElementList.size(), 1u);
+         })},
         {"single element",
-         [&] {
-             protocol::MediaElement out;
-             bool ok = svcbridge::CGetMediaGroupSingleMediaElementComm::request(out, "g1", "m1", singleQuery);
-             EXPECT_EQ(out.duration, 12);
-             EXPECT_EQ(out.presentKeys, (Keys{"guid", "duration"}));
-             return ok;
-         },
+         [&] { return svcbridge::CGetMediaGroupSingleMediaElementComm::request(element, "g1", "m1", singleQuery); },
          "/vireo/v1/framework/mediagroups/g1/mediaelements/m1", 2,
          R"({"querySingleMediaElementCondition":{"additionalFieldList":[]}})",
-         R"({"mediaElement":{"guid":"m1","duration":12}})"},
+         reads(R"({"mediaElement":{"guid":"m1","duration":12}})", [&] {
+             EXPECT_EQ(element.duration, 12);
+             EXPECT_EQ(element.presentKeys, (Keys{"guid", "duration"}));
+         })},
         {"modify element",
          [&] { return svcbridge::CModifyMediaGroupSingleMediaElementComm::request("g1", "m1", elementModify); },
          "/vireo/v1/framework/mediagroups/g1/mediaelements/m1", 1,
-         R"({"mediaElementModify":{"name":"clip","insertSequence":0}})"},
+         R"({"mediaElementModify":{"name":"clip","insertSequence":0}})", command()},
         {"delete elements",
-         [&] {
-             protocol::MediaElementDeleteResultListData out;
-             bool ok = svcbridge::CDeleteMediaGroupMediaElementsComm::request(out, "g1", elementDelete);
-             EXPECT_EQ(out.mediaElementDeleteResultList.size(), 2u);
-             return ok;
-         },
+         [&] { return svcbridge::CDeleteMediaGroupMediaElementsComm::request(deleted, "g1", elementDelete); },
          "/vireo/v1/framework/mediagroups/g1/mediaelements", 3,
          R"({"mediaElementDelete":{"mediaElementGuidList":["m1","m2"]}})",
-         R"({"mediaElementDeleteResultList":[{"guid":"m1","code":"0"},{"guid":"m2"}]})"},
+         reads(R"({"mediaElementDeleteResultList":[{"guid":"m1","code":"0"},{"guid":"m2"}]})", [&] {
+             EXPECT_EQ(deleted.mediaElementDeleteResultList.size(), 2u);
+         })},
         {"import",
-         [&] {
-             protocol::MediaGroupImportResultData out;
-             bool ok = svcbridge::CImportToMediaGroupComm::request(out, "g1", import);
-             EXPECT_EQ(out.mediaGroupImportResult.mediaElementResultList.at(0).mediaName, "clip");
-             return ok;
-         },
+         [&] { return svcbridge::CImportToMediaGroupComm::request(imported, "g1", import); },
          "/vireo/v1/framework/mediagroups/g1/mediaelements", 1,
          R"({"mediaGroupImport":{"guid":"g1","name":"Ads","mediaElementList":[{"guid":"m1","name":"","type":0,)"
          R"("sequence":0,"filePath":"","fileSize":10,"duration":0}]}})",
-         R"({"mediaGroupImportResult":{"mediaElementResultList":[{"guid":"m1","mediaName":"clip"}]}})"},
+         reads(R"({"mediaGroupImportResult":{"mediaElementResultList":[{"guid":"m1","mediaName":"clip"}]}})", [&] {
+             EXPECT_EQ(imported.mediaGroupImportResult.mediaElementResultList.at(0).mediaName, "clip");
+         })},
     };
-    runTable(cases);
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(MediaGroupComm, PathsKeepTheirSlashesAndEncodeIds) {

@@ -2,6 +2,8 @@
 #include "Application/Framework/SystemConfigComm.h"
 #include "support/RequestTable.h"
 
+using sbtest::command;
+using sbtest::reads;
 using sbtest::RequestCase;
 
 namespace {
@@ -13,111 +15,81 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
     settings.uLogRetentionTime = 30;
     settings.bAutoSyncTime = true;
     settings.bUpLoadSystemData = true;
+    protocol::ConfigFilePathData configFile;
+    protocol::FilePathData savePaths;
+    protocol::CloudP2PRegionData region;
+    protocol::SystemServerConfigData general;
+    protocol::DateTimeFormatData formats;
+    protocol::EnableGDPRData gdpr;
+    protocol::ExportPersonInforCfgData exportInfo;
+    protocol::EsdDetectionCfgData esd;
+    protocol::EnableUpLoadSystemData upload;
 
     std::vector<RequestCase> cases = {
-        {"config file",
-         [] {
-             protocol::ConfigFilePathData out;
-             bool ok = svcbridge::CGetSystemConfigFile::request(out);
-             EXPECT_EQ(out.configFilePath.filePath, "C:/cfg.xml");
-             return ok;
-         },
+        {"config file", [&] { return svcbridge::CGetSystemConfigFile::request(configFile); },
          "/vireo/v1/internal/framework/system/configFilePath", 2, "",
-         R"({"ConfigFilePath":{"filePath":"C:/cfg.xml"}})"},
-        {"save paths",
-         [] {
-             protocol::FilePathData out;
-             bool ok = svcbridge::CGetSystemSaveFilePath::request(out);
-             EXPECT_EQ(out.filePath.picture + out.filePath.video + out.filePath.alarmPic, "pva");
-             return ok;
-         },
+         reads(R"({"ConfigFilePath":{"filePath":"C:/cfg.xml"}})",
+               [&] { EXPECT_EQ(configFile.configFilePath.filePath, "C:/cfg.xml"); })},
+        {"save paths", [&] { return svcbridge::CGetSystemSaveFilePath::request(savePaths); },
          "/vireo/v1/internal/framework/system/filepath", 2, "",
-         R"({"FilePath":{"picture":"p","video":"v","alarmPic":"a"}})"},
-        {"cloud region",
-         [] {
-             protocol::CloudP2PRegionData out;
-             bool ok = svcbridge::CGetSystemCloudP2PRegion::request(out);
-             EXPECT_EQ(out.cloudP2PRegion.region, 3);
-             return ok;
-         },
-         "/vireo/v1/internal/framework/system/cloudP2PRegion", 2, "", R"({"CloudP2PRegion":{"region":3}})"},
-        {"general settings read",
-         [] {
-             protocol::SystemServerConfigData out;
-             bool ok = svcbridge::CSystemServerConfig::request(out);
-             EXPECT_EQ(out.systemServerConfig.uLogRetentionTime, 7);
-             EXPECT_TRUE(out.systemServerConfig.bAutoSyncTime);
-             EXPECT_EQ(out.systemServerConfig.strSyncTime, "02:00");
-             EXPECT_EQ(out.systemServerConfig.cloudP2PRegion, 0);
-             return ok;
-         },
+         reads(R"({"FilePath":{"picture":"p","video":"v","alarmPic":"a"}})", [&] {
+             EXPECT_EQ(savePaths.filePath.picture + savePaths.filePath.video + savePaths.filePath.alarmPic, "pva");
+         })},
+        {"cloud region", [&] { return svcbridge::CGetSystemCloudP2PRegion::request(region); },
+         "/vireo/v1/internal/framework/system/cloudP2PRegion", 2, "",
+         reads(R"({"CloudP2PRegion":{"region":3}})", [&] { EXPECT_EQ(region.cloudP2PRegion.region, 3); })},
+        {"general settings read", [&] { return svcbridge::CSystemServerConfig::request(general); },
          "/vireo/v1/framework/system/general/configs", 2, "",
-         R"({"systemServerConfig":{"uLogRetentionTime":7.9,"bAutoSyncTime":true,"strSyncTime":"02:00"}})"},
+         reads(R"({"systemServerConfig":{"uLogRetentionTime":7.9,"bAutoSyncTime":true,"strSyncTime":"02:00"}})", [&] {
+             EXPECT_EQ(general.systemServerConfig.uLogRetentionTime, 7);
+             EXPECT_TRUE(general.systemServerConfig.bAutoSyncTime);
+             EXPECT_EQ(general.systemServerConfig.strSyncTime, "02:00");
+             EXPECT_EQ(general.systemServerConfig.cloudP2PRegion, 0);
+         })},
         {"general settings write", [&] { return svcbridge::CSystemServerConfig::request(settings); },
          "/vireo/v1/framework/system/general/configs", 1,
          R"({"SystemConfigAdd":{"uLogRetentionTime":30,"enumNetworkPerfor":0,"bEnablePasswordSafeTip":false,)"
          R"("bAutoSyncTime":true,"strSyncTime":"","cloudP2PRegion":0,"bEnableGDPR":false,"bEnableESD":false,)"
-         R"("bUpLoadSystemData":true}})"},
-        {"date time format",
-         [] {
-             protocol::DateTimeFormatData out;
-             bool ok = svcbridge::CGetDateTimeFormat::request(out);
-             EXPECT_EQ(out.dateTimeFormat.DateFormat, "yyyy-MM-dd");
-             EXPECT_EQ(out.dateTimeFormat.TimeFormat, "HH:mm");
-             return ok;
-         },
+         R"("bUpLoadSystemData":true}})",
+         command()},
+        {"date time format", [&] { return svcbridge::CGetDateTimeFormat::request(formats); },
          "/vireo/v1/internal/framework/system/datetimeformat", 0, "",
-         R"({"DateTimeFormat":{"DateFormat":"yyyy-MM-dd","TimeFormat":"HH:mm"}})"},
-        {"gdpr",
-         [] {
-             protocol::EnableGDPRData out;
-             bool ok = svcbridge::CGetSystemEnableGDPR::request(out);
-             EXPECT_TRUE(out.gdprCfg.enableGdpr);
-             EXPECT_TRUE(out.presentKeys.empty());
-             EXPECT_TRUE(out.gdprCfg.presentKeys.empty());
-             return ok;
-         },
-         "/vireo/v1/internal/framework/system/EnableGDPR", 0, "", R"({"GdprCfg":{"enableGdpr":true}})"},
-        {"export person information",
-         [] {
-             protocol::ExportPersonInforCfgData out;
-             bool ok = svcbridge::CGetSystemEnableExportPersonInfor::request(out);
-             EXPECT_TRUE(out.exportPersonInforCfg.enableExportPersonInfor);
-             EXPECT_EQ(out.exportPersonInforCfg.presentKeys.count("enableExportPersonInfor"), 1u);
-             return ok;
-         },
+         reads(R"({"DateTimeFormat":{"DateFormat":"yyyy-MM-dd","TimeFormat":"HH:mm"}})", [&] {
+             EXPECT_EQ(formats.dateTimeFormat.DateFormat, "yyyy-MM-dd");
+             EXPECT_EQ(formats.dateTimeFormat.TimeFormat, "HH:mm");
+         })},
+        {"gdpr", [&] { return svcbridge::CGetSystemEnableGDPR::request(gdpr); },
+         "/vireo/v1/internal/framework/system/EnableGDPR", 0, "",
+         reads(R"({"GdprCfg":{"enableGdpr":true}})", [&] {
+             EXPECT_TRUE(gdpr.gdprCfg.enableGdpr);
+             EXPECT_TRUE(gdpr.presentKeys.empty());
+             EXPECT_TRUE(gdpr.gdprCfg.presentKeys.empty());
+         })},
+        {"export person information", [&] { return svcbridge::CGetSystemEnableExportPersonInfor::request(exportInfo); },
          "/vireo/v1/internal/framework/system/EnableExportPersonInfor", 0, "",
-         R"({"ExportPersonInforCfg":{"enableExportPersonInfor":1}})"},
-        {"esd detection",
-         [] {
-             protocol::EsdDetectionCfgData out;
-             bool ok = svcbridge::CGetSystemEnableEsdDetection::request(out);
-             EXPECT_TRUE(out.esdDetectionCfg.enableEsdDetection);
-             EXPECT_EQ(out.esdDetectionCfg.presentKeys.count("enableEsdDetection"), 1u);
-             EXPECT_EQ(out.presentKeys.count("EsdDetectionCfg"), 1u);
-             return ok;
-         },
+         reads(R"({"ExportPersonInforCfg":{"enableExportPersonInfor":1}})", [&] {
+             EXPECT_TRUE(exportInfo.exportPersonInforCfg.enableExportPersonInfor);
+             EXPECT_EQ(exportInfo.exportPersonInforCfg.presentKeys.count("enableExportPersonInfor"), 1u);
+         })},
+        {"esd detection", [&] { return svcbridge::CGetSystemEnableEsdDetection::request(esd); },
          "/vireo/v1/internal/framework/system/EnableEsdDetection", 0, "",
-         R"({"EsdDetectionCfg":{"enableEsdDetection":true}})"},
-        {"upload internal",
-         [] {
-             protocol::EnableUpLoadSystemData out;
-             bool ok = svcbridge::CGetSystemEnableUploadSystemData::request(out, true);
-             EXPECT_TRUE(out.upLoadSystemDataCfg.enableUpLoadSystemInfo);
-             EXPECT_TRUE(out.upLoadSystemDataCfg.presentKeys.empty());
-             return ok;
-         },
+         reads(R"({"EsdDetectionCfg":{"enableEsdDetection":true}})", [&] {
+             EXPECT_TRUE(esd.esdDetectionCfg.enableEsdDetection);
+             EXPECT_EQ(esd.esdDetectionCfg.presentKeys.count("enableEsdDetection"), 1u);
+             EXPECT_EQ(esd.presentKeys.count("EsdDetectionCfg"), 1u);
+         })},
+        {"upload internal", [&] { return svcbridge::CGetSystemEnableUploadSystemData::request(upload, true); },
          "/vireo/v1/internal/framework/system/EnableUpLoadSystemData", 0, "",
-         R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})"},
-        {"upload public",
-         [] {
-             protocol::EnableUpLoadSystemData out;
-             return svcbridge::CGetSystemEnableUploadSystemData::request(out, false);
-         },
+         reads(R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})", [&] {
+             EXPECT_TRUE(upload.upLoadSystemDataCfg.enableUpLoadSystemInfo);
+             EXPECT_TRUE(upload.upLoadSystemDataCfg.presentKeys.empty());
+         })},
+        {"upload public", [&] { return svcbridge::CGetSystemEnableUploadSystemData::request(upload, false); },
          "/vireo/v1/framework/system/EnableUpLoadSystemData", 0, "",
-         R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})"},
+         reads(R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})",
+               [&] { EXPECT_TRUE(upload.upLoadSystemDataCfg.enableUpLoadSystemInfo); })},
     };
-    runTable(cases);
+    runTable(cases, sbtest::kFailurePaths);
 }
 
 TEST_F(SystemConfigComm, TheWriteReportsOnlyTheTransportAndHonoursTheKeyFilter) {
@@ -200,6 +172,26 @@ TEST(SystemConfigRecords, UnusedFormatsWriteTheirKeysAsSpelled) {
     EXPECT_EQ(capability.support_channel_number, 4);
     EXPECT_EQ(capability.V3Talk, "1");
     EXPECT_EQ(capability.presentKeys.size(), 3u);
+    EXPECT_STREQ(capability.name(), "zelDeviceCapability");
+    EXPECT_TRUE(sbtest::JsonEquals(
+        sbtest::writeJson(capability),
+        R"({"V3Sec":"","DirectPlayback_EndFlag":"0","support_smart_wifi":"","ptz_left_right":"","V3Download":"",)"
+        R"("sc":"","V3Playback":"","support_wifi_userId":"","support_qoddns_config":"","ptz_top_bottom":"","V3":"",)"
+        R"("support_channel_number":4,"V3Talk":"1"})"));
+
+    // The reply twin of the e-mail settings reads and writes the same keys in the same order.
+    protocol::EmailConfigData emailReply;
+    sbtest::readJson(emailReply, R"({"EMAILCONFIG":{"bAttachment":true,"uSMTPPort":587.9,"strEmialTo":"to@x",)"
+                                 R"("bSmtpServerVerify":1,"strSMTPAddress":"smtp.x"}})");
+    EXPECT_TRUE(emailReply.emailConfig.bAttachment);
+    EXPECT_EQ(emailReply.emailConfig.uSMTPPort, 587);
+    EXPECT_EQ(emailReply.presentKeys.count("emailConfig"), 1u);
+    EXPECT_EQ(emailReply.emailConfig.presentKeys.size(), 5u);
+    EXPECT_TRUE(sbtest::JsonEquals(
+        sbtest::writeJson(emailReply),
+        R"({"emailConfig":{"bSmtpServerVerify":true,"strSMTPAddress":"smtp.x","bEnableSSL":false,)"
+        R"("bEnableSTARTTLS":false,"uSMTPPort":587,"strSMTPUserName":"","strSMTPPassowrd":"","strEmailFrom":"",)"
+        R"("strEmialTo":"to@x","bAttachment":true}})"));
     EXPECT_STREQ(protocol::P2PServerInfo().name(), "serverInfos");
     EXPECT_STREQ(protocol::UpdateConfigFilePath().name(), "updateConfigFilePath");
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(protocol::UpdateFilePath()), R"({"picture":"","video":"","alarmPic":""})"));

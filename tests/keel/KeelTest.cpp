@@ -11,7 +11,9 @@
 
 #include "Keel/Error.h"
 #include "Keel/FileUtil.h"
+#include "JSONStruct/HTTP/ReturnData.h"
 #include "Keel/Log.h"
+#include "Keel/LogListener.h"
 #include "Keel/StringUtil.h"
 #include "support/TestSupport.h"
 
@@ -271,4 +273,22 @@ TEST(KeelLog, ListenersSeeEveryRecordUntilRemoved) {
     log.Info("", "twice", KEEL_LOCATION);
     EXPECT_EQ(calls, 1);
     log.removeListener(12345);  // an unknown id is ignored
+}
+
+TEST(KeelLog, HostListenerTakesLevelAndTextOfTheLibrarysLines) {
+    std::vector<std::pair<Keel::LogLevel, std::string>> seen;
+    const int id = Keel::addLogListener(
+        [&seen](Keel::LogLevel level, const std::string& text) { seen.emplace_back(level, text); });
+    EXPECT_NE(id, 0);
+    EXPECT_EQ(Keel::addLogListener(Keel::LogListener()), 0);  // an empty listener is not added
+    protocol::Str2ErrorCode("no code");
+    Keel::CSingleton<Keel::details::CLog>::Instance().Info("", "information", KEEL_LOCATION);
+    Keel::removeLogListener(id);
+    protocol::Str2ErrorCode("unseen");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, Keel::LogLevel::Error);
+    EXPECT_EQ(seen[0].second, "Invalid return code. code: [no code].");
+    EXPECT_EQ(seen[1].first, Keel::LogLevel::Info);
+    EXPECT_EQ(seen[1].second, "information");
+    Keel::removeLogListener(0);
 }

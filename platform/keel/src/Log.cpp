@@ -66,4 +66,15 @@ void CLog::write(LogLevel level, const std::string& category, const std::string&
 }
 
 }  // namespace details
+
+int addLogListener(LogListener listener) {
+    if (!listener) return 0;
+    return CSingleton<details::CLog>::Instance().addListener(
+        [listener = std::move(listener)](LogLevel level, const std::string& text, const log4cxx::spi::LocationInfo&) {
+            listener(level, text);
+        });
+}
+
+void removeLogListener(int id) { CSingleton<details::CLog>::Instance().removeListener(id); }
+
 }  // namespace Keel

@@ -5,6 +5,8 @@
 
 #include <log4cxx/spi/location/locationinfo.h>
 
+#include "Keel/LogListener.h"
+
 namespace Keel {
 
 template <class T>
@@ -18,7 +20,7 @@ public:
 
 namespace details {
 
-enum class LogLevel { Error, Info };
+using LogLevel = ::Keel::LogLevel;
 
 class CLog {
 public:
@@ -26,7 +28,8 @@ public:
     void Error(const std::string& category, const std::string& message, const log4cxx::spi::LocationInfo& location);
     void Info(const std::string& category, const std::string& message, const log4cxx::spi::LocationInfo& location);
 
-    // Observer of every record written (used by hosts and tests to collect log lines).
+    // Observer of every record written, with its source location (the library's own tests). Hosts use
+    // Keel::addLogListener (Keel/LogListener.h), whose listeners take the level and the text.
     using Listener = std::function<void(LogLevel, const std::string& message, const log4cxx::spi::LocationInfo&)>;
     // Returns an id for removeListener.
     int addListener(Listener listener);

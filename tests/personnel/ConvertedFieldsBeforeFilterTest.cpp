@@ -39,7 +39,7 @@ private:
 };
 }  // namespace
 
-TEST(PersonnelConvertersReview, LeftOutFieldsAreStillConvertedInKeyOrder) {
+TEST(ConvertedFieldsBeforeFilter, LeftOutFieldsAreStillConvertedInKeyOrder) {
     NotingWriteConverter conv;
 
     PPReturn p;

@@ -1,3 +1,4 @@
+// Members of the error-code kind: read from the two-number text through Str2ErrorCode, written back as it.
 #include "Protocol/JSONStruct/Schema.h"
 #include "support/TestSupport.h"
 

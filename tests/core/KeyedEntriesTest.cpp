@@ -29,13 +29,13 @@ PROTOCOL_REPLY_SCHEMA(KeyedNumbers) {
     };
 }
 
-TEST(KeyedEntriesFw2, WritesEntriesInByteOrderSkippingEmptyNamesAndValues) {
+TEST(KeyedEntries, WritesEntriesInByteOrderSkippingEmptyNamesAndValues) {
     KeyedBag bag;
     bag.values = {{"b", "2"}, {"B", "1"}, {"a", "3"}, {"", "x"}, {"empty", ""}};
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(bag), R"({"B":"1","a":"3","b":"2"})"));
 }
 
-TEST(KeyedEntriesFw2, NamesPassTheRecordsKeyFilter) {
+TEST(KeyedEntries, NamesPassTheRecordsKeyFilter) {
     KeyedBag bag;
     bag.values = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
     bag.items = {"b"};
@@ -45,14 +45,14 @@ TEST(KeyedEntriesFw2, NamesPassTheRecordsKeyFilter) {
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(bag), R"({"a":"1","c":"3"})"));
 }
 
-TEST(KeyedEntriesFw2, WithoutSkipEmptyZeroValuesAreWrittenBesideFixedKeys) {
+TEST(KeyedEntries, WithoutSkipEmptyZeroValuesAreWrittenBesideFixedKeys) {
     KeyedNumbers n;
     n.label = "x";
     n.counts = {{"z", 0}, {"y", 4}};
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(n), R"({"label":"x","y":4,"z":0})"));
 }
 
-TEST(KeyedEntriesFw2, ReadReplacesTheMapWithTheNamedMembersAndRecordsNothingForThem) {
+TEST(KeyedEntries, ReadReplacesTheMapWithTheNamedMembersAndRecordsNothingForThem) {
     KeyedBag bag;
     bag.values = {{"old", "gone"}};
     sbtest::readJson(bag, R"({"k":"v","n":5,"k":"second"})");

@@ -1,3 +1,4 @@
+// The whenRead hook of a key: it runs only when a read found the key, after the member was read.
 #include <string>
 
 #include "Protocol/JSONStruct/Schema.h"
@@ -34,7 +35,7 @@ PROTOCOL_REPLY_SCHEMA(WhenReadRecord) {
     };
 }
 
-TEST(CodecOptionsDev1, WhenReadRunsOnlyForAKeyThisReadFound) {
+TEST(WhenReadHook, WhenReadRunsOnlyForAKeyThisReadFound) {
     WhenReadRecord r;
     sbtest::readJson(r, R"({"FLAG":true})");
     EXPECT_TRUE(r.flag);
@@ -56,7 +57,7 @@ TEST(CodecOptionsDev1, WhenReadRunsOnlyForAKeyThisReadFound) {
     EXPECT_EQ(r.hookRuns, 2);
 }
 
-TEST(CodecOptionsDev1, WhenReadSeesMembersReadBeforeIt) {
+TEST(WhenReadHook, WhenReadSeesMembersReadBeforeIt) {
     WhenReadRecord r;
     sbtest::readJson(r, R"({"label":"a","mode":2})");  // mode is looked up first whatever the document order
     EXPECT_EQ(r.label, "[a]");

@@ -1,14 +1,13 @@
-// The key filter's rule order and its add operations, and the default encryption object that every
-// initialisation installs afresh.
+// The key filter's rule order (null and empty keys, then the exact match, then the mode) and its add
+// operations.
 #include <cjson/cJSON.h>
 
-#include "Private/ConfigManager.h"
 #include "Protocol/JSONStruct/IJSONStruct.h"
 #include "support/TestSupport.h"
 
 using sbtest::JsonEquals;
 
-TEST(KeyFilterReview, NullAndEmptyKeysComeFirstThenExactMatchThenMode) {
+TEST(KeyFilter, NullAndEmptyKeysComeFirstThenExactMatchThenMode) {
     const struct {
         int mode;
         std::vector<std::string> items;
@@ -34,7 +33,7 @@ TEST(KeyFilterReview, NullAndEmptyKeysComeFirstThenExactMatchThenMode) {
     }
 }
 
-TEST(KeyFilterReview, AddOperationsSkipLeftOutKeysAndDropTheirItem) {
+TEST(KeyFilter, AddOperationsSkipLeftOutKeysAndDropTheirItem) {
     protocol::SerializationIgnoreItemFeatures filter;
     filter.items = {"skipB", "skipN", "skipS", "skipI"};
     cJSON* object = cJSON_CreateObject();
@@ -47,29 +46,4 @@ TEST(KeyFilterReview, AddOperationsSkipLeftOutKeysAndDropTheirItem) {
     filter.addItemUnlessIgnored(object, "i", cJSON_CreateArray());
     filter.addItemUnlessIgnored(object, "skipI", cJSON_CreateObject());  // deleted, not leaked
     EXPECT_TRUE(JsonEquals(sbtest::printAndDelete(object), R"({"b":true,"n":2.5,"s":"t","i":[]})"));
-}
-
-TEST(ContextReview, EveryInitialisationInstallsAFreshDefaultEncryption) {
-    svcbridge::ServiceBridgeUnInit();
-    const std::string cipherReply = sbtest::envelope(R"({"ciphertextList":[{"ciphertext":"c"}]})");
-    for (int round = 0; round < 2; ++round) {
-        auto state = std::make_shared<sbtest::TransportState>();
-        sbtest::ScriptedReply answer;
-        answer.rsp.body = cipherReply;
-        state->replies.push_back(answer);
-        svcbridge::ServiceBridgeInitParams params;
-        params.transport = new sbtest::RecordingTransport(state);
-        ASSERT_TRUE(svcbridge::ServiceBridgeInit(params)) << round;
-
-        std::vector<std::string> out;
-        EXPECT_TRUE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
-        EXPECT_EQ(out, std::vector<std::string>{"c"}) << round;
-        ASSERT_EQ(state->requests.size(), 1u) << round;
-        EXPECT_EQ(state->requests[0].params.url, "/vireo/v1/internal/framework/encryption");
-
-        EXPECT_TRUE(svcbridge::ServiceBridgeUnInit()) << round;
-        EXPECT_EQ(state->destroyed, 1) << round;
-        EXPECT_FALSE(svcbridge::CConfigManager::instance()->AESEncryption(out, {"p"}, "")) << round;
-        EXPECT_EQ(state->requests.size(), 1u) << round;  // nothing sent once released
-    }
 }
