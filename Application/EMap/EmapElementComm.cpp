@@ -5,8 +5,10 @@
 
 #include "Application/Core/Multipart.h"
 #include "Application/Core/ServiceRequest.h"
+#include "Keel/Error.h"
 #include "Keel/StringUtil.h"
 #include "Private/ConfigManager.h"
+#include "Private/Logging.h"
 #include "qrt/File.h"
 
 namespace svcbridge {
@@ -303,6 +305,12 @@ bool CEmapElementComm::putMapPicture(const std::string& localPath, const std::st
     MultipartFileUpload upload(Keel::UTF8ToLocal(localPath), "image/jpeg");
     params.query["query"] = "totalBytes=" + std::to_string(upload.fileLength());
     for (MultipartFileUpload* slice = upload.nextSlice(); slice != nullptr; slice = upload.nextSlice()) {
+        // Data that holds the boundary line would end the part early.
+        if (holdsBoundaryLine(slice->data, slice->length, slice->boundary)) {
+            SB_LOG_ERROR("Failed to upload the map picture: a slice holds the multipart boundary.");
+            Keel::Error::SetLastError(kUploadNotPossible);
+            return false;
+        }
         params.body = buildMultipartBody(slice, 0);
         RspInfos rsp;
         if (!sendThroughTransport(rsp, params, 1)) return false;

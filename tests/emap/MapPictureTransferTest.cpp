@@ -178,6 +178,13 @@ TEST_F(MapPictureTransfer, UploadSendsSlicesWithTheTotalLength) {
         }
         EXPECT_EQ(sent, content);
     }
+    // Data holding the boundary line is not sent: it would end the part early.
+    transport->requests.clear();
+    const std::string hostile = folder.write("hostile.jpg", "x\r\n-------------------------------7e231b2b250806--\r\ny");
+    EXPECT_FALSE(CEmapElementComm::putMapPicture(hostile, "m1"));
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(Keel::Error::GetLastError(), Keel::Error::ErrorCode(22, 204));
+
     // A failed slice ends the upload.
     transport->requests.clear();
     const std::string path = folder.write("pic.jpg", pattern(kPiece * 3));
