@@ -1,5 +1,6 @@
 #include "Protocol/JSONStruct/Validators.h"
 
+#include <locale>
 #include <memory>
 #include <regex>
 #include <unordered_map>
@@ -23,6 +24,18 @@ bool checkFieldExists(std::string& error, const IJSONStruct& record, const std::
 }
 
 namespace {
+// The standard library's ctype<char> fills its narrow() cache on the first use of each character, and
+// compiling a pattern narrows every character of it: two threads compiling at once would fill the
+// shared cache together. It is filled once, by the first thread that compiles.
+void fillNarrowCache() {
+    static const bool filled = [] {
+        const auto& ctype = std::use_facet<std::ctype<char>>(std::locale());
+        for (int c = 0; c < 256; ++c) (void)ctype.narrow(static_cast<char>(c), '\0');
+        return true;
+    }();
+    (void)filled;
+}
+
 // Each pattern is compiled once per thread; a pattern that does not compile is kept as null, so that it
 // is not compiled again either. The patterns are the records' own, a few dozen: past a bound (patterns
 // a caller makes up) the table starts afresh.
@@ -31,6 +44,7 @@ const std::regex* compiledPattern(const std::string& pattern) {
     auto found = compiled.find(pattern);
     if (found != compiled.end()) return found->second.get();
     if (compiled.size() >= 256) compiled.clear();
+    fillNarrowCache();
     std::unique_ptr<const std::regex> expression;
     try {
         expression = std::make_unique<const std::regex>(pattern, std::regex::ECMAScript);
