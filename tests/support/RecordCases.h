@@ -6,6 +6,8 @@
 //       readWrite<Rule>("lower-case key", R"({"ruleguid":"g"})", R"({"RuleGuid":"g",...})", {"RuleGuid"}),
 //       readWrite<Rule>("kept", R"({})", "", {}, [](Rule& r) { r.Index = 5; }),
 //   });
+#include <cjson/cJSON.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -63,6 +65,27 @@ RecordCase writes(std::string label, std::function<void(T&)> setUp, std::string 
                 T record;
                 if (setUp) setUp(record);
                 EXPECT_TRUE(JsonEquals(writeJson(record), written));
+            }};
+}
+
+// The keys of a JSON object's own level.
+inline KeySet topLevelKeys(const std::string& json) {
+    KeySet keys;
+    cJSON* tree = parseOrFail(json);
+    for (const cJSON* c = tree != nullptr ? tree->child : nullptr; c != nullptr; c = c->next) keys.insert(c->string);
+    deleteTree(tree);
+    return keys;
+}
+
+// A record read from `text` writes `text` again byte for byte and records every key of it: a table
+// whose keys are dropped, renamed, reordered or given other options shows here.
+template <class T>
+RecordCase roundTrip(std::string label, std::string text) {
+    return {label, [=] {
+                T record;
+                readJson(record, text);
+                EXPECT_EQ(writeJson(record), text);
+                EXPECT_EQ(recordedKeys(record), topLevelKeys(text));
             }};
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+// Key tables of a card reader's configuration, shared by the device's own configuration document, its
+// capability document (the same keys, as ranges and options) and the configuration document read
+// through the device gateway. Source-side only: a header that includes the codec is never installed.
+#include <initializer_list>
+#include <vector>
+
+#include "Protocol/JSONStruct/Schema.h"
+
+namespace protocol {
+namespace cardreaderkeys {
+
+// From "enable" to "cardReaderDescription".
+template <class R>
+std::vector<schema::Field> head() {
+    using D = schema::Def<R>;
+    return {
+        D::key("enable", &R::enable),
+        D::key("okLedPolarity", &R::okLedPolarity),
+        D::key("errorLedPolarity", &R::errorLedPolarity),
+        D::key("buzzerPolarity", &R::buzzerPolarity),
+        D::key("swipeInterval", &R::swipeInterval),
+        D::key("pressTimeout", &R::pressTimeout),
+        D::key("enableFailAlarm", &R::enableFailAlarm),
+        D::key("maxReadCardFailNum", &R::maxReadCardFailNum),
+        D::key("enableTamperCheck", &R::enableTamperCheck),
+        D::key("offlineCheckTime", &R::offlineCheckTime),
+        D::key("fingerPrintCheckLevel", &R::fingerPrintCheckLevel),
+        D::key("useLocalController", &R::useLocalController),
+        D::key("localControllerID", &R::localControllerID),
+        D::key("localControllerReaderID", &R::localControllerReaderID),
+        D::key("cardReaderChannel", &R::cardReaderChannel),
+        D::key("fingerPrintImageQuality", &R::fingerPrintImageQuality),
+        D::key("fingerPrintContrastTimeOut", &R::fingerPrintContrastTimeOut),
+        D::key("fingerPrintRecogizeInterval", &R::fingerPrintRecogizeInterval),
+        D::key("fingerPrintMatchFastMode", &R::fingerPrintMatchFastMode),
+        D::key("fingerPrintModuleSensitive", &R::fingerPrintModuleSensitive),
+        D::key("fingerPrintModuleLightCondition", &R::fingerPrintModuleLightCondition),
+        D::key("faceMatchThresholdN", &R::faceMatchThresholdN),
+        D::key("faceQuality", &R::faceQuality),
+        D::key("faceRecogizeTimeOut", &R::faceRecogizeTimeOut),
+        D::key("faceRecogizeInterval", &R::faceRecogizeInterval),
+        D::key("cardReaderFunction", &R::cardReaderFunction),
+        D::key("cardReaderDescription", &R::cardReaderDescription),
+    };
+}
+
+// From "faceImageSensitometry" to "defaultVerifyMode".
+template <class R>
+std::vector<schema::Field> middle() {
+    using D = schema::Def<R>;
+    return {
+        D::key("faceImageSensitometry", &R::faceImageSensitometry),
+        D::key("livingBodyDetect", &R::livingBodyDetect),
+        D::key("faceMatchThreshold1", &R::faceMatchThreshold1),
+        D::key("buzzerTime", &R::buzzerTime),
+        D::key("faceMatch1SecurityLevel", &R::faceMatch1SecurityLevel),
+        D::key("faceMatchNSecurityLevel", &R::faceMatchNSecurityLevel),
+        D::key("envirMode", &R::envirMode),
+        D::key("liveDetLevelSet", &R::liveDetLevelSet),
+        D::key("liveDetAntiAttackCntLimit", &R::liveDetAntiAttackCntLimit),
+        D::key("enableLiveDetAntiAttack", &R::enableLiveDetAntiAttack),
+        D::key("supportDelFPByID", &R::supportDelFPByID),
+        D::key("fingerPrintCapacity", &R::fingerPrintCapacity),
+        D::key("fingerPrintNum", &R::fingerPrintNum),
+        D::key("defaultVerifyMode", &R::defaultVerifyMode),
+    };
+}
+
+inline std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
+    std::vector<schema::Field> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The configuration's whole table, in writer order.
+template <class R>
+schema::Schema configuration() {
+    using D = schema::Def<R>;
+    return schema::Schema(join({head<R>(), middle<R>(),
+                                {
+                                    D::key("faceRecogizeEnable", &R::faceRecogizeEnable),
+                                    D::key("FPAlgorithmVersion", &R::fpAlgorithmVersion),
+                                    D::key("cardReaderVersion", &R::cardReaderVersion),
+                                    D::key("enableReverseCardNo", &R::enableReverseCardNo),
+                                    D::key("independSwipeIntervals", &R::independSwipeIntervals),
+                                    D::key("maskFaceMatchThresholdN", &R::maskFaceMatchThresholdN),
+                                }}));
+}
+
+}  // namespace cardreaderkeys
+}  // namespace protocol
