@@ -1,65 +1,44 @@
 #include "JSONStruct/Alarm/DeviceEventSync.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
 
 namespace protocol {
 
+using namespace acseventkeys;
+
 // The reader seeks "mask" only, which also matches the second form "Mask" written after "helmet".
 PROTOCOL_INBOUND_SCHEMA(EventSyncInfo, "eventSyncInfo") {
-    return {
-        key("major", &Self::major),
-        key("minor", &Self::minor),
-        key("time", &Self::time),
-        key("netUser", &Self::netUser),
-        key("remoteHostAddr", &Self::remoteHostAddr),
-        key("cardNo", &Self::cardNo),
-        key("cardType", &Self::cardType),
-        key("whiteListNo", &Self::whiteListNo),
-        key("reportChannel", &Self::reportChannel),
-        key("cardReaderKind", &Self::cardReaderKind),
-        key("cardReaderNo", &Self::cardReaderNo),
-        key("doorNo", &Self::doorNo),
-        key("verifyNo", &Self::verifyNo),
-        key("alarmInNo", &Self::alarmInNo),
-        key("alarmOutNo", &Self::alarmOutNo),
-        key("caseSensorNo", &Self::caseSensorNo),
-        key("RS485No", &Self::RS485No),
-        key("multiCardGroupNo", &Self::multiCardGroupNo),
-        key("accessChannel", &Self::accessChannel),
-        key("deviceNo", &Self::deviceNo),
-        key("distractControlNo", &Self::distractControlNo),
-        key("employeeNoString", &Self::employeeNoString),
-        key("localControllerID", &Self::localControllerID),
-        key("internetAccess", &Self::internetAccess),
-        key("type", &Self::type),
-        key("MACAddr", &Self::MACAddr),
-        key("swipeCardType", &Self::swipeCardType),
-        key("serialNo", &Self::serialNo),
-        key("channelControllerID", &Self::channelControllerID),
-        key("channelControllerLampID", &Self::channelControllerLampID),
-        key("channelControllerIRAdaptorID", &Self::channelControllerIRAdaptorID),
-        key("channelControllerIREmitterID", &Self::channelControllerIREmitterID),
-        key("userType", &Self::userType),
-        key("currentVerifyMode", &Self::currentVerifyMode),
-        key("filename", &Self::filename),
-        key("attendanceStatus", &Self::attendanceStatus),
-        key("statusValue", &Self::statusValue),
-        key("mask", &Self::mask),
-        key("helmet", &Self::helmet),
-        key("picture", &Self::picture),
-        key("Mask", &Self::mask).writeOnly(),
-        key("ThermometryUnit", &Self::ThermometryUnit),
-        key("IsAbnomalTemperature", &Self::IsAbnomalTemperature),
-        key("fX", &Self::fX),
-        key("fY", &Self::fY),
-        key("FaceTemp", &Self::FaceTemp),
-        key("PictureQRCodeInfo", &Self::PictureQRCodeInfo),
-        key("PictureVisibleLightData", &Self::PictureVisibleLightData),
-        key("PictureThermalData", &Self::PictureThermalData),
-        key("RecordStartTime", &Self::RecordStartTime),
-        key("RecordEndTime", &Self::RecordEndTime),
-        key("RecordUrl", &Self::RecordUrl),
-    };
+    return Schema(join({
+        deviceEventHead<Self>(),
+        {
+            key("internetAccess", &Self::internetAccess),
+            key("type", &Self::type),
+            key("MACAddr", &Self::MACAddr),
+        },
+        channelControllerKeys<Self>(),
+        {
+            key("userType", &Self::userType),
+            key("currentVerifyMode", &Self::currentVerifyMode),
+            key("filename", &Self::filename),
+            key("attendanceStatus", &Self::attendanceStatus),
+            key("statusValue", &Self::statusValue),
+            key("mask", &Self::mask),
+            key("helmet", &Self::helmet),
+            key("picture", &Self::picture),
+            key("Mask", &Self::mask).writeOnly(),
+            key("ThermometryUnit", &Self::ThermometryUnit),
+            key("IsAbnomalTemperature", &Self::IsAbnomalTemperature),
+            key("fX", &Self::fX),
+            key("fY", &Self::fY),
+            key("FaceTemp", &Self::FaceTemp),
+            key("PictureQRCodeInfo", &Self::PictureQRCodeInfo),
+            key("PictureVisibleLightData", &Self::PictureVisibleLightData),
+            key("PictureThermalData", &Self::PictureThermalData),
+            key("RecordStartTime", &Self::RecordStartTime),
+            key("RecordEndTime", &Self::RecordEndTime),
+            key("RecordUrl", &Self::RecordUrl),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(IDCardInfo, "iDCardInfo") {
@@ -78,34 +57,26 @@ PROTOCOL_INBOUND_SCHEMA(IDCardInfo, "iDCardInfo") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(IDCardInfoEvent, "iDCardInfoEvent") {
-    return {
-        key("deviceName", &Self::deviceName),
-        key("majorEventType", &Self::majorEventType),
-        key("subEventType", &Self::subEventType),
-        key("inductiveEventType", &Self::inductiveEventType),
-        key("netUser", &Self::netUser),
-        key("remoteHostAddr", &Self::remoteHostAddr),
-        key("cardType", &Self::cardType),
-        key("cardReaderNo", &Self::cardReaderNo),
-        key("doorNo", &Self::doorNo),
-        key("deviceNo", &Self::deviceNo),
-        key("serialNo", &Self::serialNo),
-        key("currentEvent", &Self::currentEvent),
-        key("QRCodeInfo", &Self::QRCodeInfo),
-        key("thermometryUnit", &Self::thermometryUnit),
-        key("currTemperature", &Self::currTemperature),
-        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
-        key("remoteCheck", &Self::remoteCheck),
-        key("mask", &Self::mask),
-        key("frontSerialNo", &Self::frontSerialNo),
-        key("IDCardInfo", &Self::IDCardInfo),
-        key("capturePicUrl", &Self::capturePicUrl),
-        key("IDCardPic", &Self::IDCardPic),
-        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
-        key("thermalPicUrl", &Self::thermalPicUrl),
-        key("helmet", &Self::helmet),
-        key("dateTime", &Self::dateTime),
-    };
+    return Schema(join({
+        idCardEventHead<Self>(),
+        {
+            key("currentEvent", &Self::currentEvent),
+            key("QRCodeInfo", &Self::QRCodeInfo),
+            key("thermometryUnit", &Self::thermometryUnit),
+            key("currTemperature", &Self::currTemperature),
+            key("isAbnomalTemperature", &Self::isAbnomalTemperature),
+            key("remoteCheck", &Self::remoteCheck),
+            key("mask", &Self::mask),
+            key("frontSerialNo", &Self::frontSerialNo),
+            key("IDCardInfo", &Self::IDCardInfo),
+            key("capturePicUrl", &Self::capturePicUrl),
+            key("IDCardPic", &Self::IDCardPic),
+            key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+            key("thermalPicUrl", &Self::thermalPicUrl),
+            key("helmet", &Self::helmet),
+            key("dateTime", &Self::dateTime),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(QRCodeEventInfo, "qRCodeSyncInfo") {
@@ -125,19 +96,16 @@ PROTOCOL_INBOUND_SCHEMA(QRCodeEventInfo, "qRCodeSyncInfo") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(TemperatureInfo, "temperatureSyncInfo") {
-    return {
-        key("deviceName", &Self::deviceName),
-        key("serialNo", &Self::serialNo),
-        key("thermometryUnit", &Self::thermometryUnit),
-        key("currTemperature", &Self::currTemperature),
-        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
-        key("mask", &Self::mask),
-        key("capturePicData", &Self::capturePicData),
-        key("visibleLightPicData", &Self::visibleLightPicData),
-        key("thermalPicData", &Self::thermalPicData),
-        key("helmet", &Self::helmet),
-        key("dateTime", &Self::dateTime),
-    };
+    return Schema(join({
+        temperatureHead<Self>(),
+        {
+            key("capturePicData", &Self::capturePicData),
+            key("visibleLightPicData", &Self::visibleLightPicData),
+            key("thermalPicData", &Self::thermalPicData),
+            key("helmet", &Self::helmet),
+            key("dateTime", &Self::dateTime),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(DeviceEventSync, "deviceEventSync") {

@@ -1,62 +1,41 @@
 #include "JSONStruct/DeviceNative/AcsEvents.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
 
 namespace protocol {
 
+using namespace acseventkeys;
+
 PROTOCOL_INBOUND_SCHEMA(Info, "Info") {
-    return {
-        key("major", &Self::major),
-        key("minor", &Self::minor),
-        key("time", &Self::time),
-        key("netUser", &Self::netUser),
-        key("remoteHostAddr", &Self::remoteHostAddr),
-        key("cardNo", &Self::cardNo),
-        key("cardType", &Self::cardType),
-        key("whiteListNo", &Self::whiteListNo),
-        key("reportChannel", &Self::reportChannel),
-        key("cardReaderKind", &Self::cardReaderKind),
-        key("cardReaderNo", &Self::cardReaderNo),
-        key("doorNo", &Self::doorNo),
-        key("verifyNo", &Self::verifyNo),
-        key("alarmInNo", &Self::alarmInNo),
-        key("alarmOutNo", &Self::alarmOutNo),
-        key("caseSensorNo", &Self::caseSensorNo),
-        key("RS485No", &Self::RS485No),
-        key("multiCardGroupNo", &Self::multiCardGroupNo),
-        key("accessChannel", &Self::accessChannel),
-        key("deviceNo", &Self::deviceNo),
-        key("distractControlNo", &Self::distractControlNo),
-        key("employeeNoString", &Self::employeeNoString),
-        key("localControllerID", &Self::localControllerID),
-        key("InternetAccess", &Self::internetAccess),
-        key("type", &Self::type),
-        key("MACAddr", &Self::MACAddr),
-        key("swipeCardType", &Self::swipeCardType),
-        key("serialNo", &Self::serialNo),
-        key("channelControllerID", &Self::channelControllerID),
-        key("channelControllerLampID", &Self::channelControllerLampID),
-        key("channelControllerIRAdaptorID", &Self::channelControllerIRAdaptorID),
-        key("channelControllerIREmitterID", &Self::channelControllerIREmitterID),
-        key("userType", &Self::userType).notRecorded(),
-        key("currentVerifyMode", &Self::currentVerifyMode),
-        key("filename", &Self::filename),
-        key("picture", &Self::picture),
-        key("attendanceStatus", &Self::attendanceStatus),
-        key("statusValue", &Self::statusValue),
-        key("Mask", &Self::mask),
-        key("ThermometryUnit", &Self::thermometryUnit),
-        key("IsAbnomalTemperature", &Self::isAbnomalTemperature),
-        key("fX", &Self::fX),  // the face position goes out before the temperature
-        key("fY", &Self::fY),
-        key("FaceTemp", &Self::faceTemp),
-        key("PictureQRCodeInfo", &Self::pictureQRCodeInfo),
-        key("PictureVisibleLightData", &Self::pictureVisibleLightData),
-        key("PictureThermalData", &Self::pictureThermalData),
-        key("RecordStartTime", &Self::recordStartTime),
-        key("RecordEndTime", &Self::recordEndTime),
-        key("RecordStatus", &Self::recordStatus),
-    };
+    return Schema(join({
+        deviceEventHead<Self>(),
+        {
+            key("InternetAccess", &Self::internetAccess),
+            key("type", &Self::type),
+            key("MACAddr", &Self::MACAddr),
+        },
+        channelControllerKeys<Self>(),
+        {
+            key("userType", &Self::userType).notRecorded(),
+            key("currentVerifyMode", &Self::currentVerifyMode),
+            key("filename", &Self::filename),
+            key("picture", &Self::picture),
+            key("attendanceStatus", &Self::attendanceStatus),
+            key("statusValue", &Self::statusValue),
+            key("Mask", &Self::mask),
+            key("ThermometryUnit", &Self::thermometryUnit),
+            key("IsAbnomalTemperature", &Self::isAbnomalTemperature),
+            key("fX", &Self::fX),  // the face position goes out before the temperature
+            key("fY", &Self::fY),
+            key("FaceTemp", &Self::faceTemp),
+            key("PictureQRCodeInfo", &Self::pictureQRCodeInfo),
+            key("PictureVisibleLightData", &Self::pictureVisibleLightData),
+            key("PictureThermalData", &Self::pictureThermalData),
+            key("RecordStartTime", &Self::recordStartTime),
+            key("RecordEndTime", &Self::recordEndTime),
+            key("RecordStatus", &Self::recordStatus),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsEventSearch, "AcsEvent") {

@@ -1,8 +1,10 @@
 #include "JSONStruct/Korva/EventDocuments.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
 
 namespace protocol {
+
+using namespace acseventkeys;
 
 namespace {
 template <class R>
@@ -30,6 +32,33 @@ std::vector<schema::Field> notificationKeys() {
             D::key("eventDescription", &R::eventDescription), D::key("deviceID", &R::deviceID)};
 }
 
+// The gateway's "InternetAccess" to "currentVerifyMode", the channel controller's keys among them.
+template <class R>
+std::vector<schema::Field> gatewayChannelKeys() {
+    using D = schema::Def<R>;
+    return join({{D::key("InternetAccess", &R::internetAccess), D::key("type", &R::type),
+                  D::key("MACAddr", &R::macAddr)},
+                 channelControllerKeys<R>(),
+                 {D::key("userType", &R::userType), D::key("currentVerifyMode", &R::currentVerifyMode)}});
+}
+
+// What a controller's event captured, from "currentEvent" to "frontSerialNo".
+template <class R>
+std::vector<schema::Field> eventCaptureKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("currentEvent", &R::currentEvent),
+        D::key("QRCodeInfo", &R::qrCodeInfo),
+        D::key("thermometryUnit", &R::thermometryUnit),
+        D::key("currTemperature", &R::currTemperature),
+        D::key("isAbnomalTemperature", &R::isAbnomalTemperature),
+        D::key("RegionCoordinates", &R::regionCoordinates),
+        D::key("remoteCheck", &R::remoteCheck),
+        D::key("mask", &R::mask),
+        D::key("frontSerialNo", &R::frontSerialNo),
+    };
+}
+
 // The keys of every event search result, its entries last.
 template <class R>
 std::vector<schema::Field> searchResultKeys() {
@@ -45,60 +74,33 @@ PROTOCOL_INBOUND_SCHEMA(Korva_RegionCoordinates, "RegionCoordinates") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_AcsEventUnit, "Info") {
-    return {
-        key("major", &Self::major),
-        key("minor", &Self::minor),
-        key("time", &Self::time),
-        key("netUser", &Self::netUser),
-        key("remoteHostAddr", &Self::remoteHostAddr),
-        key("cardNo", &Self::cardNo),
-        key("cardType", &Self::cardType),
-        key("name", &Self::name_),
-        key("whiteListNo", &Self::whiteListNo),
-        key("reportChannel", &Self::reportChannel),
-        key("cardReaderKind", &Self::cardReaderKind),
-        key("cardReaderNo", &Self::cardReaderNo),
-        key("doorNo", &Self::doorNo),
-        key("verifyNo", &Self::verifyNo),
-        key("alarmInNo", &Self::alarmInNo),
-        key("alarmOutNo", &Self::alarmOutNo),
-        key("caseSensorNo", &Self::caseSensorNo),
-        key("RS485No", &Self::rs485No),
-        key("multiCardGroupNo", &Self::multiCardGroupNo),
-        key("accessChannel", &Self::accessChannel),
-        key("deviceNo", &Self::deviceNo),
-        key("distractControlNo", &Self::distractControlNo),
-        key("employeeNoString", &Self::employeeNoString),
-        key("localControllerID", &Self::localControllerID),
-        key("InternetAccess", &Self::internetAccess),
-        key("type", &Self::type),
-        key("MACAddr", &Self::macAddr),
-        key("swipeCardType", &Self::swipeCardType),
-        key("serialNo", &Self::serialNo),
-        key("channelControllerID", &Self::channelControllerID),
-        key("channelControllerLampID", &Self::channelControllerLampID),
-        key("channelControllerIRAdaptorID", &Self::channelControllerIRAdaptorID),
-        key("channelControllerIREmitterID", &Self::channelControllerIREmitterID),
-        key("userType", &Self::userType),
-        key("currentVerifyMode", &Self::currentVerifyMode),
-        key("QRCodeInfo", &Self::qrCodeInfo),
-        key("thermometryUnit", &Self::thermometryUnit),
-        key("currTemperature", &Self::currTemperature),
-        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
-        key("RegionCoordinates", &Self::regionCoordinates),
-        key("mask", &Self::mask),
-        key("pictureURL", &Self::pictureURL),
-        key("filename", &Self::filename),
-        key("attendanceStatus", &Self::attendanceStatus),
-        key("label", &Self::label),
-        key("statusValue", &Self::statusValue),
-        key("helmet", &Self::helmet),
-        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
-        key("thermalPicUrl", &Self::thermalPicUrl),
-        key("appType", &Self::appType),
-        key("hasRecord", &Self::hasRecord),
-        key("RecordInfo", &Self::recordInfo),
-    };
+    return Schema(join({
+        eventHead<Self>(),
+        {key("name", &Self::name_)},
+        readerKeys<Self>(),
+        {key("RS485No", &Self::rs485No)},
+        controllerKeys<Self>(),
+        gatewayChannelKeys<Self>(),
+        {
+            key("QRCodeInfo", &Self::qrCodeInfo),
+            key("thermometryUnit", &Self::thermometryUnit),
+            key("currTemperature", &Self::currTemperature),
+            key("isAbnomalTemperature", &Self::isAbnomalTemperature),
+            key("RegionCoordinates", &Self::regionCoordinates),
+            key("mask", &Self::mask),
+            key("pictureURL", &Self::pictureURL),
+            key("filename", &Self::filename),
+            key("attendanceStatus", &Self::attendanceStatus),
+            key("label", &Self::label),
+            key("statusValue", &Self::statusValue),
+            key("helmet", &Self::helmet),
+            key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+            key("thermalPicUrl", &Self::thermalPicUrl),
+            key("appType", &Self::appType),
+            key("hasRecord", &Self::hasRecord),
+            key("RecordInfo", &Self::recordInfo),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_AcsEvent, "AcsEvent") {
@@ -128,73 +130,48 @@ PROTOCOL_REPLY_SCHEMA(Korva_AlcoholDetection) {
 }
 
 PROTOCOL_REPLY_SCHEMA(Korva_AccessControllerEventRsp) {
-    return {
-        key("deviceName", &Self::deviceName),
-        key("majorEventType", &Self::majorEventType),
-        key("subEventType", &Self::subEventType),
-        key("inductiveEventType", &Self::inductiveEventType),
-        key("netUser", &Self::netUser),
-        key("remoteHostAddr", &Self::remoteHostAddr),
-        key("cardNo", &Self::cardNo),
-        key("cardType", &Self::cardType),
-        key("name", &Self::name_),
-        key("whiteListNo", &Self::whiteListNo),
-        key("reportChannel", &Self::reportChannel),
-        key("cardReaderKind", &Self::cardReaderKind),
-        key("cardReaderNo", &Self::cardReaderNo),
-        key("doorNo", &Self::doorNo),
-        key("verifyNo", &Self::verifyNo),
-        key("alarmInNo", &Self::alarmInNo),
-        key("alarmOutNo", &Self::alarmOutNo),
-        key("caseSensorNo", &Self::caseSensorNo),
-        key("RS485No", &Self::rs485No),
-        key("multiCardGroupNo", &Self::multiCardGroupNo),
-        key("accessChannel", &Self::accessChannel),
-        key("deviceNo", &Self::deviceNo),
-        key("distractControlNo", &Self::distractControlNo),
-        key("employeeNo", &Self::employeeNo),
-        key("employeeNoString", &Self::employeeNoString),
-        key("employeeName", &Self::employeeName),
-        key("localControllerID", &Self::localControllerID),
-        key("InternetAccess", &Self::internetAccess),
-        key("type", &Self::type),
-        key("MACAddr", &Self::macAddr),
-        key("swipeCardType", &Self::swipeCardType),
-        key("serialNo", &Self::serialNo),
-        key("channelControllerID", &Self::channelControllerID),
-        key("channelControllerLampID", &Self::channelControllerLampID),
-        key("channelControllerIRAdaptorID", &Self::channelControllerIRAdaptorID),
-        key("channelControllerIREmitterID", &Self::channelControllerIREmitterID),
-        key("userType", &Self::userType),
-        key("currentVerifyMode", &Self::currentVerifyMode),
-        key("currentEvent", &Self::currentEvent),
-        key("QRCodeInfo", &Self::qrCodeInfo),
-        key("thermometryUnit", &Self::thermometryUnit),
-        key("currTemperature", &Self::currTemperature),
-        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
-        key("RegionCoordinates", &Self::regionCoordinates),
-        key("remoteCheck", &Self::remoteCheck),
-        key("mask", &Self::mask),
-        key("frontSerialNo", &Self::frontSerialNo),
-        key("attendanceStatus", &Self::attendanceStatus),
-        key("statusValue", &Self::statusValue),
-        key("pictureURL", &Self::pictureURL),
-        key("visibleLightURL", &Self::visibleLightURL),
-        key("thermalURL", &Self::thermalURL),
-        key("picturesNumber", &Self::picturesNumber),
-        key("unlockType", &Self::unlockType),
-        key("classroomId", &Self::classroomId),
-        key("classroomName", &Self::classroomName),
-        key("analysisModule", &Self::analysisModule),
-        key("customInfo", &Self::customInfo),
-        key("helmet", &Self::helmet),
-        key("purePwdVerifyEnable", &Self::purePwdVerifyEnable),
-        key("appType", &Self::appType),
-        key("HealthInfo", &Self::healthInfo),
-        key("meetingID", &Self::meetingID),
-        key("hasRecord", &Self::hasRecord),
-        key("alcoholDetectionInfo", &Self::alcoholDetectionInfo),
-    };
+    return Schema(join({
+        eventSourceKeys<Self>(),
+        {
+            key("cardNo", &Self::cardNo),
+            key("cardType", &Self::cardType),
+            key("name", &Self::name_),
+        },
+        readerKeys<Self>(),
+        {
+            key("RS485No", &Self::rs485No),
+            key("multiCardGroupNo", &Self::multiCardGroupNo),
+            key("accessChannel", &Self::accessChannel),
+            key("deviceNo", &Self::deviceNo),
+            key("distractControlNo", &Self::distractControlNo),
+            key("employeeNo", &Self::employeeNo),
+            key("employeeNoString", &Self::employeeNoString),
+            key("employeeName", &Self::employeeName),
+            key("localControllerID", &Self::localControllerID),
+        },
+        gatewayChannelKeys<Self>(),
+        eventCaptureKeys<Self>(),
+        {
+            key("attendanceStatus", &Self::attendanceStatus),
+            key("statusValue", &Self::statusValue),
+            key("pictureURL", &Self::pictureURL),
+            key("visibleLightURL", &Self::visibleLightURL),
+            key("thermalURL", &Self::thermalURL),
+            key("picturesNumber", &Self::picturesNumber),
+            key("unlockType", &Self::unlockType),
+            key("classroomId", &Self::classroomId),
+            key("classroomName", &Self::classroomName),
+            key("analysisModule", &Self::analysisModule),
+            key("customInfo", &Self::customInfo),
+            key("helmet", &Self::helmet),
+            key("purePwdVerifyEnable", &Self::purePwdVerifyEnable),
+            key("appType", &Self::appType),
+            key("HealthInfo", &Self::healthInfo),
+            key("meetingID", &Self::meetingID),
+            key("hasRecord", &Self::hasRecord),
+            key("alcoholDetectionInfo", &Self::alcoholDetectionInfo),
+        },
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(Korva_AccessControlEventResponse) {
@@ -308,37 +285,23 @@ PROTOCOL_REPLY_SCHEMA(KORVA_RegionCoordinates) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvent) {
-    return {
-        key("deviceName", &Self::deviceName),
-        key("majorEventType", &Self::majorEventType),
-        key("subEventType", &Self::subEventType),
-        key("inductiveEventType", &Self::inductiveEventType),
-        key("netUser", &Self::netUser),
-        key("remoteHostAddr", &Self::remoteHostAddr),
-        key("cardType", &Self::cardType),
-        key("cardReaderNo", &Self::cardReaderNo),
-        key("doorNo", &Self::doorNo),
-        key("deviceNo", &Self::deviceNo),
-        key("serialNo", &Self::serialNo),
-        key("currentEvent", &Self::currentEvent),
-        key("QRCodeInfo", &Self::qrCodeInfo),
-        key("thermometryUnit", &Self::thermometryUnit),
-        key("currTemperature", &Self::currTemperature),
-        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
-        key("RegionCoordinates", &Self::regionCoordinates),
-        key("remoteCheck", &Self::remoteCheck),
-        key("mask", &Self::mask),
-        key("frontSerialNo", &Self::frontSerialNo),
-        key("IDCardInfo", &Self::idCardInfo),
-        key("capturePicUrl", &Self::capturePicUrl),
-        key("IDCardPic", &Self::idCardPic),
-        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
-        key("thermalPicUrl", &Self::thermalPicUrl),
-        key("helmet", &Self::helmet),
-        key("dateTime", &Self::dateTime),
-        key("HealthInfo", &Self::healthInfo),
-        key("PhysicalInfo", &Self::physicalInfo),
-    };
+    return Schema(join({
+        idCardEventHead<Self>(),
+        {
+        },
+        eventCaptureKeys<Self>(),
+        {
+            key("IDCardInfo", &Self::idCardInfo),
+            key("capturePicUrl", &Self::capturePicUrl),
+            key("IDCardPic", &Self::idCardPic),
+            key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+            key("thermalPicUrl", &Self::thermalPicUrl),
+            key("helmet", &Self::helmet),
+            key("dateTime", &Self::dateTime),
+            key("HealthInfo", &Self::healthInfo),
+            key("PhysicalInfo", &Self::physicalInfo),
+        },
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvents) {
@@ -385,19 +348,16 @@ PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_TemperatureInfo) {
-    return {
-        key("deviceName", &Self::deviceName),
-        key("serialNo", &Self::serialNo),
-        key("thermometryUnit", &Self::thermometryUnit),
-        key("currTemperature", &Self::currTemperature),
-        key("isAbnomalTemperature", &Self::isAbnomalTemperature),
-        key("mask", &Self::mask),
-        key("capturePicUrl", &Self::capturePicUrl),
-        key("visibleLightPicUrl", &Self::visibleLightPicUrl),
-        key("thermalPicUrl", &Self::thermalPicUrl),
-        key("helmet", &Self::helmet),
-        key("dateTime", &Self::dateTime),
-    };
+    return Schema(join({
+        temperatureHead<Self>(),
+        {
+            key("capturePicUrl", &Self::capturePicUrl),
+            key("visibleLightPicUrl", &Self::visibleLightPicUrl),
+            key("thermalPicUrl", &Self::thermalPicUrl),
+            key("helmet", &Self::helmet),
+            key("dateTime", &Self::dateTime),
+        },
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEvent) {

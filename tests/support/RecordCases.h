@@ -77,15 +77,17 @@ inline KeySet topLevelKeys(const std::string& json) {
     return keys;
 }
 
-// A record read from `text` writes `text` again byte for byte and records every key of it: a table
-// whose keys are dropped, renamed, reordered or given other options shows here.
+// A record read from `text` writes `text` again byte for byte and records every key of it but
+// `notRecorded`: a table whose keys are dropped, renamed, reordered or given other options shows here.
 template <class T>
-RecordCase roundTrip(std::string label, std::string text) {
+RecordCase roundTrip(std::string label, std::string text, KeySet notRecorded = {}) {
     return {label, [=] {
                 T record;
                 readJson(record, text);
                 EXPECT_EQ(writeJson(record), text);
-                EXPECT_EQ(recordedKeys(record), topLevelKeys(text));
+                KeySet keys = topLevelKeys(text);
+                for (const std::string& k : notRecorded) keys.erase(k);
+                EXPECT_EQ(recordedKeys(record), keys);
             }};
 }
 
