@@ -1,6 +1,6 @@
 #include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/DeviceNative/CardReaderKeyTables.h"
 
 namespace protocol {
 
@@ -56,52 +56,45 @@ PROTOCOL_INBOUND_SCHEMA(MultiHostAntiSneak, "MultiHostAntiSneak") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(CardReaderCfg, "CardReaderCfg") {
-    return {
-        key("cardReaderType", &Self::cardReaderType),
-        key("okLedPolarity", &Self::okLedPolarity),
-        key("errorLedPolarity", &Self::errorLedPolarity),
-        key("buzzerLedPolarity", &Self::buzzerLedPolarity),
-        key("swipeInterval", &Self::swipeInterval),
-        key("pressTimeout", &Self::pressTimeout),
-        key("enableFailAlarm", &Self::enableFailAlarm),
-        key("maxReadCardFailNum", &Self::maxReadCardFailNum),
-        key("enableTamperCheck", &Self::enableTamperCheck),
-        key("QRCodeEnabled", &Self::qrCodeEnabled),
-        key("offlineCheckTime", &Self::offlineCheckTime),
-        key("fingerPrintCheckLevel", &Self::fingerPrintCheckLevel),
-        key("cardReaderChannel", &Self::cardReaderChannel),
-        key("fingerPrintImageQuality", &Self::fingerPrintImageQuality),
-        key("fingerPrintContrastTimeOut", &Self::fingerPrintContrastTimeOut),
-        key("fingerPrintRecogizeInterval", &Self::fingerPrintRecogizeInterval),
-        key("fingerPrintMatchFastMode", &Self::fingerPrintMatchFastMode),
-        key("fingerPrintModuleSensitive", &Self::fingerPrintModuleSensitive),
-        key("fingerPrintModuleLightCondition", &Self::fingerPrintModuleLightCondition),
-        key("faceMatchThresholdN", &Self::faceMatchThresholdN),
-        key("faceQuality", &Self::faceQuality),
-        key("faceRecogizeTimeOut", &Self::faceRecogizeTimeOut),
-        key("faceRecogizeInterval", &Self::faceRecogizeInterval),
-        key("cardReaderFunction", &Self::cardReaderFunction),
-        key("envirMode", &Self::envirMode),
-        key("liveDetLevelSet", &Self::liveDetLevelSet),
-        key("enableLiveDetAntiAttack", &Self::enableLiveDetAntiAttack),
-        key("cardReaderDescription", &Self::cardReaderDescription),
-        key("isSupportOfflineSendPermission", &Self::isSupportOfflineSendPermission)
-            .bools(BoolRead::TextTrue, BoolWrite::TextTrueOrFalse),
-        key("faceImageSensitometryl", &Self::faceImageSensitometryl),
-        key("livingBodyDetect", &Self::livingBodyDetect),
-        key("faceMatchThreshold1", &Self::faceMatchThreshold1),
-        key("buzzerTime", &Self::buzzerTime),
-        key("liveDetAntiAttackCntLimit", &Self::liveDetAntiAttackCntLimit),
-        key("faceMatch1SecurityLevel", &Self::faceMatch1SecurityLevel),
-        key("faceMatchNSecurityLevel", &Self::faceMatchNSecurityLevel),
-        key("supportDelFPByID", &Self::supportDelFPByID),
-        key("defaultVerifyMode", &Self::defaultVerifyMode),
-        key("fingerPrintCapacity", &Self::fingerPrintCapacity),
-        key("fingerPrintNum", &Self::fingerPrintNum),
-        key("enableFingerPrintNum", &Self::enableFingerPrintNum),
-        key("faceRecogizeEnable", &Self::faceRecogizeEnable),
-        key("independSwipeIntervals", &Self::independSwipeIntervals),
-    };
+    return Schema(cardreaderkeys::join({
+        {
+            key("cardReaderType", &Self::cardReaderType),
+            key("okLedPolarity", &Self::okLedPolarity),
+            key("errorLedPolarity", &Self::errorLedPolarity),
+            key("buzzerLedPolarity", &Self::buzzerLedPolarity),
+            key("swipeInterval", &Self::swipeInterval),
+            key("pressTimeout", &Self::pressTimeout),
+            key("enableFailAlarm", &Self::enableFailAlarm),
+            key("maxReadCardFailNum", &Self::maxReadCardFailNum),
+            key("enableTamperCheck", &Self::enableTamperCheck),
+            key("QRCodeEnabled", &Self::qrCodeEnabled),
+            key("offlineCheckTime", &Self::offlineCheckTime),
+            key("fingerPrintCheckLevel", &Self::fingerPrintCheckLevel),
+        },
+        cardreaderkeys::recognition<Self>(),
+        {
+            key("envirMode", &Self::envirMode),
+            key("liveDetLevelSet", &Self::liveDetLevelSet),
+            key("enableLiveDetAntiAttack", &Self::enableLiveDetAntiAttack),
+            key("cardReaderDescription", &Self::cardReaderDescription),
+            key("isSupportOfflineSendPermission", &Self::isSupportOfflineSendPermission)
+                .bools(BoolRead::TextTrue, BoolWrite::TextTrueOrFalse),
+            key("faceImageSensitometryl", &Self::faceImageSensitometryl),
+            key("livingBodyDetect", &Self::livingBodyDetect),
+            key("faceMatchThreshold1", &Self::faceMatchThreshold1),
+            key("buzzerTime", &Self::buzzerTime),
+            key("liveDetAntiAttackCntLimit", &Self::liveDetAntiAttackCntLimit),
+            key("faceMatch1SecurityLevel", &Self::faceMatch1SecurityLevel),
+            key("faceMatchNSecurityLevel", &Self::faceMatchNSecurityLevel),
+            key("supportDelFPByID", &Self::supportDelFPByID),
+            key("defaultVerifyMode", &Self::defaultVerifyMode),
+            key("fingerPrintCapacity", &Self::fingerPrintCapacity),
+            key("fingerPrintNum", &Self::fingerPrintNum),
+            key("enableFingerPrintNum", &Self::enableFingerPrintNum),
+            key("faceRecogizeEnable", &Self::faceRecogizeEnable),
+            key("independSwipeIntervals", &Self::independSwipeIntervals),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsUpgrade, "AcsUpgrade") {

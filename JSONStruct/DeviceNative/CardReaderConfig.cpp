@@ -8,7 +8,10 @@ PROTOCOL_INBOUND_SCHEMA(CardReaderCfgCap, "CardReaderCfg") {
     using namespace cardreaderkeys;
     return Schema(join({{key("cardReaderNo", &Self::cardReaderNo)},
                         head<Self>(),
-                        {key("isSupportOfflineSendPermission", &Self::isSupportOfflineSendPermission).bools(BoolRead::TextTrue, BoolWrite::TextTrueOrFalse)},
+                        recognition<Self>(),
+                        {key("cardReaderDescription", &Self::cardReaderDescription),
+                         key("isSupportOfflineSendPermission", &Self::isSupportOfflineSendPermission)
+                             .bools(BoolRead::TextTrue, BoolWrite::TextTrueOrFalse)},
                         middle<Self>(),
                         {
                             key("FPAlgorithmVersionCap", &Self::fpAlgorithmVersionCap),

@@ -1,7 +1,7 @@
 #pragma once
 // Key tables of a card reader's configuration, shared by the device's own configuration document, its
-// capability document (the same keys, as ranges and options) and the configuration document read
-// through the device gateway. Source-side only: a header that includes the codec is never installed.
+// capability document (the same keys, as ranges and options), the configuration document read
+// through the device gateway and the access-control parameters' card reader capability. Source-side only: a header that includes the codec is never installed.
 #include <initializer_list>
 #include <vector>
 
@@ -10,7 +10,7 @@
 namespace protocol {
 namespace cardreaderkeys {
 
-// From "enable" to "cardReaderDescription".
+// From "enable" to "localControllerReaderID".
 template <class R>
 std::vector<schema::Field> head() {
     using D = schema::Def<R>;
@@ -29,6 +29,15 @@ std::vector<schema::Field> head() {
         D::key("useLocalController", &R::useLocalController),
         D::key("localControllerID", &R::localControllerID),
         D::key("localControllerReaderID", &R::localControllerReaderID),
+    };
+}
+
+// The reader's channel, fingerprint and face recognition: "cardReaderChannel" to "cardReaderFunction"
+// (also in the access-control parameters' card reader capability).
+template <class R>
+std::vector<schema::Field> recognition() {
+    using D = schema::Def<R>;
+    return {
         D::key("cardReaderChannel", &R::cardReaderChannel),
         D::key("fingerPrintImageQuality", &R::fingerPrintImageQuality),
         D::key("fingerPrintContrastTimeOut", &R::fingerPrintContrastTimeOut),
@@ -41,7 +50,6 @@ std::vector<schema::Field> head() {
         D::key("faceRecogizeTimeOut", &R::faceRecogizeTimeOut),
         D::key("faceRecogizeInterval", &R::faceRecogizeInterval),
         D::key("cardReaderFunction", &R::cardReaderFunction),
-        D::key("cardReaderDescription", &R::cardReaderDescription),
     };
 }
 
@@ -77,7 +85,8 @@ inline std::vector<schema::Field> join(std::initializer_list<std::vector<schema:
 template <class R>
 schema::Schema configuration() {
     using D = schema::Def<R>;
-    return schema::Schema(join({head<R>(), middle<R>(),
+    return schema::Schema(join({head<R>(), recognition<R>(), {D::key("cardReaderDescription", &R::cardReaderDescription)},
+                                middle<R>(),
                                 {
                                     D::key("faceRecogizeEnable", &R::faceRecogizeEnable),
                                     D::key("FPAlgorithmVersion", &R::fpAlgorithmVersion),

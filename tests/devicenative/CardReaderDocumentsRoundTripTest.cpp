@@ -1,8 +1,9 @@
 // The card reader's configuration and capability documents write every key they read, in their
-// order, under their own options: the device's own form and the gateway's form of the configuration
-// alike.
+// order, under their own options: the device's own form, the gateway's form of the configuration and
+// the access-control parameters' capability alike.
 #include <string>
 
+#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/CardReaderConfig.h"
 #include "JSONStruct/Korva/CardReaderConfig.h"
 #include "support/RecordCases.h"
@@ -53,11 +54,34 @@ const std::string kCapability =
     R"("independSwipeIntervals":{"@min":112,"@max":113},"maskFaceMatchThresholdN":{"@min":115,)"
     R"("@max":116}})";
 
+// The access-control parameters' card reader capability, in its own key order.
+const std::string kParameterCapability =
+    R"({"cardReaderType":{"opt":"op3"},"okLedPolarity":{"opt":"op5"},"errorLedPolarity":{"opt":"op7"},)"
+    R"("buzzerLedPolarity":{"opt":"op9"},"swipeInterval":{"min":11,"max":12},"pressTimeout":{"min":14,)"
+    R"("max":15},"enableFailAlarm":"en16","maxReadCardFailNum":{"min":18,"max":19},"enableTamperCheck":"en20",)"
+    R"("QRCodeEnabled":"QR21","offlineCheckTime":{"min":23,"max":24},"fingerPrintCheckLevel":{"opt":"op26"},)"
+    R"("cardReaderChannel":{"opt":"op28"},"fingerPrintImageQuality":{"min":30,"max":31},)"
+    R"("fingerPrintContrastTimeOut":{"min":33,"max":34},"fingerPrintRecogizeInterval":{"min":36,"max":37},)"
+    R"("fingerPrintMatchFastMode":{"min":39,"max":40},"fingerPrintModuleSensitive":{"min":42,"max":43},)"
+    R"("fingerPrintModuleLightCondition":{"opt":"op45"},"faceMatchThresholdN":{"min":47,"max":48},)"
+    R"("faceQuality":{"@min":50,"@max":51},"faceRecogizeTimeOut":{"min":53,"max":54},)"
+    R"("faceRecogizeInterval":{"min":56,"max":57},"cardReaderFunction":{"opt":"op59"},)"
+    R"("envirMode":{"opt":"op61"},"liveDetLevelSet":{"opt":"op63"},"enableLiveDetAntiAttack":{"opt":"op65"},)"
+    R"("cardReaderDescription":{"min":67,"max":68},"isSupportOfflineSendPermission":"true",)"
+    R"("faceImageSensitometryl":{"min":71,"max":72},"livingBodyDetect":{"opt":"op74"},)"
+    R"("faceMatchThreshold1":{"min":76,"max":77},"buzzerTime":{"min":79,"max":80},)"
+    R"("liveDetAntiAttackCntLimit":{"min":82,"max":83},"faceMatch1SecurityLevel":{"opt":"op85"},)"
+    R"("faceMatchNSecurityLevel":{"opt":"op87"},"supportDelFPByID":{"opt":"op89"},)"
+    R"("defaultVerifyMode":{"opt":"op91"},"fingerPrintCapacity":{"min":93,"max":94},)"
+    R"("fingerPrintNum":{"min":96,"max":97},"enableFingerPrintNum":{"opt":"op99"},)"
+    R"("faceRecogizeEnable":{"opt":"op101"},"independSwipeIntervals":{"min":103,"max":104}})";
+
 TEST(CardReaderDocuments, EveryKeyRoundTripsInWriterOrder) {
     sbtest::runRecordCases({
         sbtest::roundTrip<protocol::CardReaderCfgPer>("device configuration", kConfiguration),
         sbtest::roundTrip<protocol::Korva_CardReaderCfgReq>("gateway configuration", kConfiguration),
         sbtest::roundTrip<protocol::CardReaderCfgCap>("capability", kCapability),
+        sbtest::roundTrip<protocol::CardReaderCfg>("parameters' capability", kParameterCapability),
     });
 }
 
