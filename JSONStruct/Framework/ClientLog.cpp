@@ -4,6 +4,29 @@
 
 namespace protocol {
 
+namespace {
+// The lists a log search filters by, "userNameList" to "detailList", in writer order.
+template <class R>
+std::vector<schema::Field> filterLists() {
+    using D = schema::Def<R>;
+    return {
+        D::key("userNameList", &R::userNameList),
+        D::key("deviceNameList", &R::deviceNameList),
+        D::key("deviceCategoryList", &R::deviceCategoryList),
+        D::key("groupNameList", &R::groupNameList),
+        D::key("elementNameList", &R::elementNameList),
+        D::key("elementTypeList", &R::elementTypeList),
+        D::key("detailList", &R::detailList),
+    };
+}
+
+std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
+    std::vector<schema::Field> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+}  // namespace
+
 PROTOCOL_INBOUND_SCHEMA(Log, "log") {
     return Schema{
         key("mainType", &Self::mainType),
@@ -35,25 +58,21 @@ PROTOCOL_INBOUND_SCHEMA(LogQueryCondition, "logQueryCondition") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(LogFilterCondition, "logFilterCondition") {
-    return Schema{
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("filterKeyWord", &Self::filterKeyWord),
-        key("sortRole", &Self::sortRole),
-        key("descending", &Self::descending),
-        key("mainTypeList", &Self::mainTypeList),
-        key("logTypeList", &Self::logTypeList),
-        key("operateBeginTime", &Self::operateBeginTime),
-        key("operateEndTime", &Self::operateEndTime),
-        key("userNameList", &Self::userNameList),
-        key("deviceNameList", &Self::deviceNameList),
-        key("deviceCategoryList", &Self::deviceCategoryList),
-        key("groupNameList", &Self::groupNameList),
-        key("elementNameList", &Self::elementNameList),
-        key("elementTypeList", &Self::elementTypeList),
-        key("detailList", &Self::detailList),
-    }
+    return Schema(join({
+        {
+            key("pageSize", &Self::pageSize),
+            key("pageNo", &Self::pageNo),
+            key("pageChangeOnly", &Self::pageChangeOnly),
+            key("filterKeyWord", &Self::filterKeyWord),
+            key("sortRole", &Self::sortRole),
+            key("descending", &Self::descending),
+            key("mainTypeList", &Self::mainTypeList),
+            key("logTypeList", &Self::logTypeList),
+            key("operateBeginTime", &Self::operateBeginTime),
+            key("operateEndTime", &Self::operateEndTime),
+        },
+        filterLists<Self>(),
+    }))
         .recordNone();
 }
 
@@ -85,17 +104,8 @@ PROTOCOL_REPLY_SCHEMA(LogData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(LogFilterConditionSupported) {
-    return Schema{
-        key("mainTypeList", &Self::mainTypeList),
-        key("logTypeList", &Self::logTypeList),
-        key("userNameList", &Self::userNameList),
-        key("deviceNameList", &Self::deviceNameList),
-        key("deviceCategoryList", &Self::deviceCategoryList),
-        key("groupNameList", &Self::groupNameList),
-        key("elementNameList", &Self::elementNameList),
-        key("elementTypeList", &Self::elementTypeList),
-        key("detailList", &Self::detailList),
-    }
+    return Schema(join({{key("mainTypeList", &Self::mainTypeList), key("logTypeList", &Self::logTypeList)},
+                        filterLists<Self>()}))
         .recordNone();
 }
 

@@ -110,6 +110,16 @@ TEST(ClientLogRecords, SearchConditionWritesItsPartsInOrderAndFilteredListsVanis
     EXPECT_STREQ(protocol::LogConfig().name(), "logConfig");
 }
 
+TEST(ClientLogRecords, SupportedFilterListsAreWrittenAsReadInTheirOrder) {
+    const std::string text =
+        R"({"mainTypeList":["ma2","ma102"],"logTypeList":["lo3","lo103"],"userNameList":["us4","us104"],)"
+        R"("deviceNameList":["de5","de105"],"deviceCategoryList":["de6","de106"],"groupNameList":["gr7","gr107"],)"
+        R"("elementNameList":["el8","el108"],"elementTypeList":["el9","el109"],"detailList":["de10","de110"]})";
+    protocol::LogFilterConditionSupported supported;
+    sbtest::readJson(supported, text);
+    EXPECT_EQ(sbtest::writeJson(supported), text);
+}
+
 class ClientLogComm : public sbtest::TransportTest {
 protected:
     void cipher(const std::string& plain, const std::string& cipherText) {
