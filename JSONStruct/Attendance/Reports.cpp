@@ -5,38 +5,37 @@
 namespace protocol {
 
 namespace {
+std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
+    std::vector<schema::Field> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Who the row is about: "JobNumber" to "Designation".
 template <class R>
-std::vector<schema::Field> personKeys() {
+std::vector<schema::Field> staffKeys() {
     using D = schema::Def<R>;
     return {
         D::key("JobNumber", &R::JobNumber),
         D::key("Name", &R::Name),
         D::key("DepartName", &R::DepartName),
         D::key("Designation", &R::Designation),
-        D::key("Sex", &R::Sex),
-        D::key("Date", &R::Date),
     };
+}
+
+template <class R>
+std::vector<schema::Field> personKeys() {
+    using D = schema::Def<R>;
+    return join({staffKeys<R>(), {D::key("Sex", &R::Sex), D::key("Date", &R::Date)}});
 }
 
 // The keys of the absence, early-leave and lateness rows before their duration.
 template <class R>
 std::vector<schema::Field> shortfallKeys() {
     using D = schema::Def<R>;
-    return {
-        D::key("JobNumber", &R::JobNumber),
-        D::key("Name", &R::Name),
-        D::key("DepartName", &R::DepartName),
-        D::key("Designation", &R::Designation),
-        D::key("TimePeriod", &R::TimePeriod),
-        D::key("CheckInTime", &R::CheckInTime),
-        D::key("CheckOutTime", &R::CheckOutTime),
-    };
-}
-
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
+    return join({staffKeys<R>(),
+                 {D::key("TimePeriod", &R::TimePeriod), D::key("CheckInTime", &R::CheckInTime),
+                  D::key("CheckOutTime", &R::CheckOutTime)}});
 }
 }  // namespace
 
