@@ -37,19 +37,47 @@ template <class R>
 schema::Schema serialOnly() {
     return {schema::Def<R>::key("serialNo", &R::serialNo)};
 }
+// Who pays and how they authenticate: "name" to "QRCode".
+template <class R>
+std::vector<schema::Field> payerKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("name", &R::name_),
+        D::key("authenticationMode", &R::authenticationMode),
+        D::key("employeeNo", &R::employeeNo),
+        D::key("cardNo", &R::cardNo),
+        D::key("QRCode", &R::QRCode),
+    };
+}
+
+// A top-up's outcome: "employeeNo" to "reason".
+template <class R>
+std::vector<schema::Field> outcomeKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("employeeNo", &R::employeeNo),
+        D::key("topUpPayment", &R::topUpPayment),
+        D::key("topUpBalance", &R::topUpBalance),
+        D::key("reason", &R::reason),
+    };
+}
+
+std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
+    std::vector<schema::Field> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(TopUpRequest, "topUpRequest") {
-    return {
-        key("serialNo", &Self::serialNo),
-        key("topUpType", &Self::topUpType),
-        key("topUpPayment", &Self::topUpPayment),
-        key("name", &Self::name_),
-        key("authenticationMode", &Self::authenticationMode),
-        key("employeeNo", &Self::employeeNo),
-        key("cardNo", &Self::cardNo),
-        key("QRCode", &Self::QRCode),
-    };
+    return Schema(join({
+        {
+            key("serialNo", &Self::serialNo),
+            key("topUpType", &Self::topUpType),
+            key("topUpPayment", &Self::topUpPayment),
+        },
+        payerKeys<Self>(),
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(ConsuTopUpRequest, "ConsuTopUpRequest") {
@@ -77,14 +105,7 @@ PROTOCOL_INBOUND_SCHEMA(ConsuTopUpQuery, "ConsuTopUpQuery") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(LogOffRefundRequest, "logOffRefundRequest") {
-    return {
-        key("serialNo", &Self::serialNo),
-        key("name", &Self::name_),
-        key("authenticationMode", &Self::authenticationMode),
-        key("employeeNo", &Self::employeeNo),
-        key("cardNo", &Self::cardNo),
-        key("QRCode", &Self::QRCode),
-    };
+    return Schema(join({{key("serialNo", &Self::serialNo)}, payerKeys<Self>()}));
 }
 
 PROTOCOL_INBOUND_SCHEMA(ConsulogOffRefundRequest, "ConsulogOffRefundRequest") {
@@ -107,27 +128,19 @@ PROTOCOL_INBOUND_SCHEMA(RequestConfirm, "requestConfirm") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(TopUpStatusResult, "topUpStatusResult") {
-    return {
-        key("serialNo", &Self::serialNo),
-        key("queryStatus", &Self::queryStatus),
-        key("employeeNo", &Self::employeeNo),
-        key("topUpPayment", &Self::topUpPayment),
-        key("topUpBalance", &Self::topUpBalance),
-        key("reason", &Self::reason),
-        key("diveceID", &Self::diveceID),
-    };
+    return Schema(join({
+        {key("serialNo", &Self::serialNo), key("queryStatus", &Self::queryStatus)},
+        outcomeKeys<Self>(),
+        {key("diveceID", &Self::diveceID)},
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(TopUpStatusConfirm, "topUpStatusConfirm") {
-    return {
-        key("serialNo", &Self::serialNo),
-        key("confirmStatus", &Self::confirmStatus),
-        key("employeeNo", &Self::employeeNo),
-        key("topUpPayment", &Self::topUpPayment),
-        key("topUpBalance", &Self::topUpBalance),
-        key("reason", &Self::reason),
-        key("diveceID", &Self::diveceID),
-    };
+    return Schema(join({
+        {key("serialNo", &Self::serialNo), key("confirmStatus", &Self::confirmStatus)},
+        outcomeKeys<Self>(),
+        {key("diveceID", &Self::diveceID)},
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(LogOffRefundStatusResult, "LogOffRefundStatusResult") {
@@ -141,17 +154,15 @@ PROTOCOL_INBOUND_SCHEMA(LogOffRefundStatusResult, "LogOffRefundStatusResult") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(TopUpStatusConfirmResult, "TopUpStatusConfirmResult") {
-    return {
-        key("serialNo", &Self::serialNo),
-        key("confirmStatus", &Self::confirmStatus),
-        key("employeeNo", &Self::employeeNo),
-        key("topUpPayment", &Self::topUpPayment),
-        key("topUpBalance", &Self::topUpBalance),
-        key("reason", &Self::reason),
-        key("deviceGuid", &Self::deviceGuid),
-        key("rechange", &Self::rechange),
-        key("diveceID", &Self::diveceID),
-    };
+    return Schema(join({
+        {key("serialNo", &Self::serialNo), key("confirmStatus", &Self::confirmStatus)},
+        outcomeKeys<Self>(),
+        {
+            key("deviceGuid", &Self::deviceGuid),
+            key("rechange", &Self::rechange),
+            key("diveceID", &Self::diveceID),
+        },
+    }));
 }
 
 }  // namespace protocol
