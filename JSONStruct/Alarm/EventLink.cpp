@@ -31,6 +31,39 @@ std::vector<schema::Field> ptzKeys() {
         D::key("presetID", &R::presetID),
     };
 }
+// What a camera channel's event sets off: "alarmSound" to "alarmSoundNo".
+template <class R>
+std::vector<schema::Field> channelActions() {
+    using D = schema::Def<R>;
+    return {
+        D::key("alarmSound", &R::alarmSound),
+        D::key("sendEmail", &R::sendEmail),
+        D::key("emap", &R::emap),
+        D::key("video", &R::video),
+        D::key("tvWall", &R::tvWall),
+        D::key("alarmSoundNo", &R::alarmSoundNo),
+    };
+}
+
+// What an alarm input's event sets off, in its own order: "alarmSound" to "alarmSoundNo".
+template <class R>
+std::vector<schema::Field> alarmInputActions() {
+    using D = schema::Def<R>;
+    return {
+        D::key("alarmSound", &R::alarmSound),
+        D::key("sendEmail", &R::sendEmail),
+        D::key("video", &R::video),
+        D::key("tvWall", &R::tvWall),
+        D::key("emap", &R::emap),
+        D::key("alarmSoundNo", &R::alarmSoundNo),
+    };
+}
+
+std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
+    std::vector<schema::Field> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(ResourceEvent, "resourceEvent") {
@@ -94,19 +127,16 @@ PROTOCOL_REPLY_SCHEMA(ResourceEventResultData) { return {key("resourceEventResul
 PROTOCOL_INBOUND_SCHEMA(CameraEvent, "cameraEvent") { return {key("eventType", &Self::eventType)}; }
 
 PROTOCOL_REPLY_SCHEMA(CameraEventInfo) {
-    return {
-        key("enable", &Self::enable),
-        key("channelEventGuid", &Self::channelEventGuid),
-        key("deviceGuid", &Self::deviceGuid),
-        key("componentId", &Self::componentId),
-        key("relatedCameraList", &Self::relatedCameraList),
-        key("alarmSound", &Self::alarmSound),
-        key("sendEmail", &Self::sendEmail),
-        key("emap", &Self::emap),
-        key("video", &Self::video),
-        key("tvWall", &Self::tvWall),
-        key("alarmSoundNo", &Self::alarmSoundNo),
-    };
+    return Schema(join({
+        {
+            key("enable", &Self::enable),
+            key("channelEventGuid", &Self::channelEventGuid),
+            key("deviceGuid", &Self::deviceGuid),
+            key("componentId", &Self::componentId),
+            key("relatedCameraList", &Self::relatedCameraList),
+        },
+        channelActions<Self>(),
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(CameraEventInfoData) { return {key("cameraEventInfo", &Self::cameraEventInfo)}; }
@@ -114,40 +144,34 @@ PROTOCOL_REPLY_SCHEMA(CameraEventInfoData) { return {key("cameraEventInfo", &Sel
 PROTOCOL_INBOUND_SCHEMA(RelatedCfgCamera, "relatedCfgCamera") { return cfgCameraKeys<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(CameraEventCfg, "cameraEventCfg") {
-    return {
-        key("enable", &Self::enable),
-        key("eventType", &Self::eventType),
-        key("channelEventGuid", &Self::channelEventGuid),
-        key("deviceGuid", &Self::deviceGuid),
-        key("channelGuid", &Self::channelGuid),
-        key("relatedCfgCameraList", &Self::relatedCfgCameraList),
-        key("alarmSound", &Self::alarmSound),
-        key("sendEmail", &Self::sendEmail),
-        key("emap", &Self::emap),
-        key("video", &Self::video),
-        key("tvWall", &Self::tvWall),
-        key("alarmSoundNo", &Self::alarmSoundNo),
-    };
+    return Schema(join({
+        {
+            key("enable", &Self::enable),
+            key("eventType", &Self::eventType),
+            key("channelEventGuid", &Self::channelEventGuid),
+            key("deviceGuid", &Self::deviceGuid),
+            key("channelGuid", &Self::channelGuid),
+            key("relatedCfgCameraList", &Self::relatedCfgCameraList),
+        },
+        channelActions<Self>(),
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AlarmInEvent, "AlarmInEvent") { return {key("eventType", &Self::eventType)}; }
 
 PROTOCOL_REPLY_SCHEMA(AlarmInputEventInfo) {
-    return {
-        key("enable", &Self::enable),
-        key("alarmEventGuid", &Self::alarmEventGuid),
-        key("deviceGuid", &Self::deviceGuid),
-        key("alarmInGuid", &Self::alarmInGuid),
-        key("alarmName", &Self::alarmName),
-        key("componentId", &Self::componentId),
-        key("relatedCameraGuidList", &Self::relatedCameraGuidList),
-        key("alarmSound", &Self::alarmSound),
-        key("sendEmail", &Self::sendEmail),
-        key("video", &Self::video),
-        key("tvWall", &Self::tvWall),
-        key("emap", &Self::emap),
-        key("alarmSoundNo", &Self::alarmSoundNo),
-    };
+    return Schema(join({
+        {
+            key("enable", &Self::enable),
+            key("alarmEventGuid", &Self::alarmEventGuid),
+            key("deviceGuid", &Self::deviceGuid),
+            key("alarmInGuid", &Self::alarmInGuid),
+            key("alarmName", &Self::alarmName),
+            key("componentId", &Self::componentId),
+            key("relatedCameraGuidList", &Self::relatedCameraGuidList),
+        },
+        alarmInputActions<Self>(),
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(AlarmInputEventInfoData) { return {key("alarmInputEventInfo", &Self::alarmInputEventInfo)}; }
@@ -155,21 +179,18 @@ PROTOCOL_REPLY_SCHEMA(AlarmInputEventInfoData) { return {key("alarmInputEventInf
 PROTOCOL_INBOUND_SCHEMA(RelatedCameraGuid, "relatedCameraGuid") { return cfgCameraKeys<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(AlarmInputEventCfg, "alarmInputEventCfg") {
-    return {
-        key("enable", &Self::enable),
-        key("eventType", &Self::eventType),
-        key("alarmEventGuid", &Self::alarmEventGuid),
-        key("deviceGuid", &Self::deviceGuid),
-        key("alarmInGuid", &Self::alarmInGuid),
-        key("alarmName", &Self::alarmName),
-        key("relatedCameraGuidList", &Self::relatedCameraGuidList),
-        key("alarmSound", &Self::alarmSound),
-        key("sendEmail", &Self::sendEmail),
-        key("video", &Self::video),
-        key("tvWall", &Self::tvWall),
-        key("emap", &Self::emap),
-        key("alarmSoundNo", &Self::alarmSoundNo),
-    };
+    return Schema(join({
+        {
+            key("enable", &Self::enable),
+            key("eventType", &Self::eventType),
+            key("alarmEventGuid", &Self::alarmEventGuid),
+            key("deviceGuid", &Self::deviceGuid),
+            key("alarmInGuid", &Self::alarmInGuid),
+            key("alarmName", &Self::alarmName),
+            key("relatedCameraGuidList", &Self::relatedCameraGuidList),
+        },
+        alarmInputActions<Self>(),
+    }));
 }
 
 }  // namespace protocol

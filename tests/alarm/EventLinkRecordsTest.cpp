@@ -74,6 +74,16 @@ TEST(EventLinkRecords, ResourceEventQuirks) {
 
 TEST(EventLinkRecords, ChannelAndAlarmInputQuirks) {
     runRecordCases({
+        roundTrip<CameraEventInfo>("channel reply: every key in its order",
+                                   R"({"enable":true,"channelEventGuid":"c","deviceGuid":"d","componentId":"x",)"
+                                   R"("relatedCameraList":["a"],"alarmSound":true,"sendEmail":false,"emap":true,)"
+                                   R"("video":false,"tvWall":true,"alarmSoundNo":3})"),
+        roundTrip<AlarmInputEventCfg>("alarm input configuration: every key in its order",
+                                      R"({"enable":true,"eventType":2,"alarmEventGuid":"a","deviceGuid":"d",)"
+                                      R"("alarmInGuid":"i","alarmName":"n",)"
+                                      R"("relatedCameraGuidList":[{"camreraGuid":"c","componentId":"x"}],)"
+                                      R"("alarmSound":true,"sendEmail":false,"video":true,"tvWall":false,"emap":true,)"
+                                      R"("alarmSoundNo":4})"),
         readWrite<CameraEventInfo>("camera GUIDs are texts; truncated sound number",
                                    R"({"relatedCameraList":["a",1,"b"],"alarmSoundNo":3.7,"tvWall":0})", "",
                                    {"relatedCameraList", "alarmSoundNo", "tvWall"}, nullptr,
