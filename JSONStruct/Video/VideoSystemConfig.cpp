@@ -15,6 +15,46 @@ schema::Schema iconKeys() {
     }
         .recordNone();
 }
+// How recordings are searched and played: "fileMergedMode" to "searchFileCameraMode".
+template <class R>
+std::vector<schema::Field> playbackKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("fileMergedMode", &R::fileMergedMode),
+        D::key("prePlayTime", &R::prePlayTime),
+        D::key("eventStramOffset", &R::eventStramOffset),
+        D::key("viewScale", &R::viewScale),
+        D::key("playPerformance", &R::playPerformance),
+        D::key("networkPerformance", &R::networkPerformance),
+        D::key("searchFileCameraMode", &R::searchFileCameraMode),
+    };
+}
+
+// The player's behaviour: "playbackDefaultStreamType" to "enableShowTransaction".
+template <class R>
+std::vector<schema::Field> playerKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("playbackDefaultStreamType", &R::playbackDefaultStreamType),
+        D::key("enableToolbar", &R::enableToolbar),
+        D::key("fileFirstPlayInServer", &R::fileFirstPlayInServer),
+        D::key("liveViewRestored", &R::liveViewRestored),
+        D::key("closeLiveViewIfZoom", &R::closeLiveViewIfZoom),
+        D::key("enableWheelForZoom", &R::enableWheelForZoom),
+        D::key("sikpVideoInVCA", &R::sikpVideoInVCA),
+        D::key("AutoSwitchStream", &R::autoSwitchStream),
+        D::key("enableHardDecoding", &R::enableHardDecoding).numbers(schema::NumWrite::JsonBool),
+        D::key("enableHilight", &R::enableHilight),
+        D::key("enableATMOSD", &R::enableATMOSD),
+        D::key("enableShowTransaction", &R::enableShowTransaction),
+    };
+}
+
+std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
+    std::vector<schema::Field> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 }  // namespace
 
 PROTOCOL_REPLY_SCHEMA(PreviewIcon) { return iconKeys<Self>(); }
@@ -39,39 +79,26 @@ PROTOCOL_INBOUND_SCHEMA(ToolbarReq, "toolbarReq") {
 }
 
 PROTOCOL_REPLY_SCHEMA(VideoSystemConfigData) {
-    return Schema{
-        key("pictureFormat", &Self::pictureFormat),
-        key("videoFormat", &Self::videoFormat),
-        key("fileMergedMode", &Self::fileMergedMode),
-        key("prePlayTime", &Self::prePlayTime),
-        key("eventStramOffset", &Self::eventStramOffset),
-        key("viewScale", &Self::viewScale),
-        key("playPerformance", &Self::playPerformance),
-        key("networkPerformance", &Self::networkPerformance),
-        key("searchFileCameraMode", &Self::searchFileCameraMode),
-        key("searchCloudP2PRecordFileMode", &Self::searchCloudP2PRecordFileMode),
-        key("playbackDefaultStreamType", &Self::playbackDefaultStreamType),
-        key("enableToolbar", &Self::enableToolbar),
-        key("fileFirstPlayInServer", &Self::fileFirstPlayInServer),
-        key("liveViewRestored", &Self::liveViewRestored),
-        key("closeLiveViewIfZoom", &Self::closeLiveViewIfZoom),
-        key("enableWheelForZoom", &Self::enableWheelForZoom),
-        key("sikpVideoInVCA", &Self::sikpVideoInVCA),
-        key("AutoSwitchStream", &Self::autoSwitchStream),
-        key("enableHardDecoding", &Self::enableHardDecoding).numbers(NumWrite::JsonBool),
-        key("enableHilight", &Self::enableHilight),
-        key("enableATMOSD", &Self::enableATMOSD),
-        key("enableShowTransaction", &Self::enableShowTransaction),
-        key("enableShowVcaRule", &Self::enableShowVcaRule),
-        key("enableExtractFrame", &Self::enableExtractFrame),
-        key("enableTargetPattern", &Self::enableTargetPattern),
-        key("enableRenderingEffect", &Self::enableRenderingEffect),
-        key("videoFilePath", &Self::videoFilePath),
-        key("pictureFilePath", &Self::pictureFilePath),
-        key("profileSavePath", &Self::profileSavePath),
-        key("toolbar", &Self::toolbar),
-        key("enableDenoise", &Self::enableDenoise).numbers(NumWrite::JsonBool),
-    }
+    return Schema(join({
+        {
+            key("pictureFormat", &Self::pictureFormat),
+            key("videoFormat", &Self::videoFormat),
+        },
+        playbackKeys<Self>(),
+        {key("searchCloudP2PRecordFileMode", &Self::searchCloudP2PRecordFileMode)},
+        playerKeys<Self>(),
+        {
+            key("enableShowVcaRule", &Self::enableShowVcaRule),
+            key("enableExtractFrame", &Self::enableExtractFrame),
+            key("enableTargetPattern", &Self::enableTargetPattern),
+            key("enableRenderingEffect", &Self::enableRenderingEffect),
+            key("videoFilePath", &Self::videoFilePath),
+            key("pictureFilePath", &Self::pictureFilePath),
+            key("profileSavePath", &Self::profileSavePath),
+            key("toolbar", &Self::toolbar),
+            key("enableDenoise", &Self::enableDenoise).numbers(NumWrite::JsonBool),
+        },
+    }))
         .recordNone();
 }
 
@@ -80,37 +107,22 @@ PROTOCOL_REPLY_SCHEMA(VideoSystemConfigDataData) {
 }
 
 PROTOCOL_INBOUND_SCHEMA(VideoSystemConfigParam, "videoSystemConfigParam") {
-    return Schema{
-        key("pictureFormat", &Self::pictureFormat),
-        key("fileMergedMode", &Self::fileMergedMode),
-        key("prePlayTime", &Self::prePlayTime),
-        key("eventStramOffset", &Self::eventStramOffset),
-        key("viewScale", &Self::viewScale),
-        key("playPerformance", &Self::playPerformance),
-        key("networkPerformance", &Self::networkPerformance),
-        key("searchFileCameraMode", &Self::searchFileCameraMode),
-        key("playbackDefaultStreamType", &Self::playbackDefaultStreamType),
-        key("enableToolbar", &Self::enableToolbar),
-        key("fileFirstPlayInServer", &Self::fileFirstPlayInServer),
-        key("liveViewRestored", &Self::liveViewRestored),
-        key("closeLiveViewIfZoom", &Self::closeLiveViewIfZoom),
-        key("enableWheelForZoom", &Self::enableWheelForZoom),
-        key("sikpVideoInVCA", &Self::sikpVideoInVCA),
-        key("AutoSwitchStream", &Self::autoSwitchStream),
-        key("enableHardDecoding", &Self::enableHardDecoding).numbers(NumWrite::JsonBool),
-        key("enableHilight", &Self::enableHilight),
-        key("enableATMOSD", &Self::enableATMOSD),
-        key("enableShowTransaction", &Self::enableShowTransaction),
-        key("enableTargetPattern", &Self::enableTargetPattern),
-        key("enableRenderingEffect", &Self::enableRenderingEffect),
-        key("enableShowVcaRule", &Self::enableShowVcaRule),
-        key("enableExtractFrame", &Self::enableExtractFrame),
-        key("videoFilePath", &Self::videoFilePath),
-        key("pictureFilePath", &Self::pictureFilePath),
-        key("profileSavePath", &Self::profileSavePath),
-        key("toolbarReq", &Self::toolbarReq),
-        key("enableDenoise", &Self::enableDenoise).numbers(NumWrite::JsonBool),
-    }
+    return Schema(join({
+        {key("pictureFormat", &Self::pictureFormat)},
+        playbackKeys<Self>(),
+        playerKeys<Self>(),
+        {
+            key("enableTargetPattern", &Self::enableTargetPattern),
+            key("enableRenderingEffect", &Self::enableRenderingEffect),
+            key("enableShowVcaRule", &Self::enableShowVcaRule),
+            key("enableExtractFrame", &Self::enableExtractFrame),
+            key("videoFilePath", &Self::videoFilePath),
+            key("pictureFilePath", &Self::pictureFilePath),
+            key("profileSavePath", &Self::profileSavePath),
+            key("toolbarReq", &Self::toolbarReq),
+            key("enableDenoise", &Self::enableDenoise).numbers(NumWrite::JsonBool),
+        },
+    }))
         .readOrder({"pictureFormat", "fileMergedMode", "prePlayTime", "eventStramOffset", "viewScale",
                     "playPerformance", "networkPerformance", "searchFileCameraMode", "playbackDefaultStreamType",
                     "enableToolbar", "fileFirstPlayInServer", "liveViewRestored", "closeLiveViewIfZoom",

@@ -21,6 +21,38 @@ std::size_t positionOf(const std::vector<std::string>& keys, const std::string& 
     return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
 }
 
+TEST(VideoSystemConfigRecords, SettingsAndTheirRequestWriteEveryKeyInTheirOwnOrder) {
+    const std::string settings =
+        R"({"pictureFormat":2,"videoFormat":3,"fileMergedMode":4,"prePlayTime":5,"eventStramOffset":6,)"
+        R"("viewScale":7,"playPerformance":8,"networkPerformance":9,"searchFileCameraMode":10,)"
+        R"("searchCloudP2PRecordFileMode":11,"playbackDefaultStreamType":12,"enableToolbar":true,)"
+        R"("fileFirstPlayInServer":false,"liveViewRestored":true,"closeLiveViewIfZoom":false,)"
+        R"("enableWheelForZoom":true,"sikpVideoInVCA":false,"AutoSwitchStream":true,)"
+        R"("enableHardDecoding":false,"enableHilight":true,"enableATMOSD":false,"enableShowTransaction":true,)"
+        R"("enableShowVcaRule":false,"enableExtractFrame":true,"enableTargetPattern":false,)"
+        R"("enableRenderingEffect":true,"videoFilePath":"vi28","pictureFilePath":"pi29",)"
+        R"("profileSavePath":"pr30","toolbar":{"previewIconList":[{"iconShowOrder":1,"enableShow":true,)"
+        R"("iconID":2}],"playbackIconList":[{"iconShowOrder":1,"enableShow":true,"iconID":2}]},)"
+        R"("enableDenoise":false})";
+    const std::string request =
+        R"({"pictureFormat":2,"fileMergedMode":3,"prePlayTime":4,"eventStramOffset":5,"viewScale":6,)"
+        R"("playPerformance":7,"networkPerformance":8,"searchFileCameraMode":9,"playbackDefaultStreamType":10,)"
+        R"("enableToolbar":true,"fileFirstPlayInServer":false,"liveViewRestored":true,)"
+        R"("closeLiveViewIfZoom":false,"enableWheelForZoom":true,"sikpVideoInVCA":false,)"
+        R"("AutoSwitchStream":true,"enableHardDecoding":false,"enableHilight":true,"enableATMOSD":false,)"
+        R"("enableShowTransaction":true,"enableTargetPattern":false,"enableRenderingEffect":true,)"
+        R"("enableShowVcaRule":false,"enableExtractFrame":true,"videoFilePath":"vi26",)"
+        R"("pictureFilePath":"pi27","profileSavePath":"pr28",)"
+        R"("toolbarReq":{"previewIconReqList":[{"iconShowOrder":1,"enableShow":true,"iconID":2}],)"
+        R"("playbackIconReqList":[{"iconShowOrder":1,"enableShow":true,"iconID":2}]},"enableDenoise":false})";
+    protocol::VideoSystemConfigData data;
+    sbtest::readJson(data, settings);
+    EXPECT_EQ(sbtest::writeJson(data), settings);
+    protocol::VideoSystemConfigParam param;
+    sbtest::readJson(param, request);
+    EXPECT_EQ(sbtest::writeJson(param), request);
+}
+
 TEST(VideoSystemConfigRecords, MisspeltKeysIntFlagsAndNothingRecorded) {
     protocol::VideoSystemConfigData c;
     sbtest::readJson(c, R"({"eventStreamOffset":4,"EVENTSTRAMOFFSET":5,"skipVideoInVCA":true,"enableHighlight":true,)"
