@@ -1,6 +1,6 @@
 #include "JSONStruct/Personnel/PersonQueryReplies.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Personnel/PersonKeyTables.h"
 
 namespace protocol {
 namespace personnelcommon {
@@ -18,22 +18,14 @@ PROTOCOL_REPLY_SCHEMA(CardBinding) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PersonnelResp) {
-    return {
-        key("basic", &Self::basic),
-        key("accesscontrol", &Self::accesscontrol),
-        key("resident", &Self::resident),
-        key("cardList", &Self::cardList),
-        key("fingerprintList", &Self::fingerprintList),
-        key("faceList", &Self::faceList),
-        key("irisList", &Self::irisList),
-        key("voiceprintList", &Self::voiceprintList),
-        key("pPAndPVList", &Self::pPAndPVList),
-        key("addition", &Self::addition),
-        key("privateDataList", &Self::privateDataList),
-        key("personnelOrgInfo", &Self::personnelOrgInfo),
-        key("cardBindingList", &Self::cardBindingList),
-        key("ext", &Self::ext),
-    };
+    return Schema(personkeys::join({
+        personkeys::full<Self>(),
+        {
+            key("personnelOrgInfo", &Self::personnelOrgInfo),
+            key("cardBindingList", &Self::cardBindingList),
+            key("ext", &Self::ext),
+        },
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(TotalData) {

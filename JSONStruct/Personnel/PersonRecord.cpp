@@ -1,25 +1,12 @@
 #include "JSONStruct/Personnel/PersonRecord.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Personnel/PersonKeyTables.h"
 
 namespace protocol {
 namespace personnelcommon {
 
 PROTOCOL_INBOUND_SCHEMA(PersonnelInfo, "personnelInfo") {
-    return {
-        key("basic", &Self::basic),
-        key("accesscontrol", &Self::accesscontrol),
-        key("resident", &Self::resident),
-        key("cardList", &Self::cardList),
-        key("fingerprintList", &Self::fingerprintList),
-        key("faceList", &Self::faceList),
-        key("irisList", &Self::irisList),
-        key("voiceprintList", &Self::voiceprintList),
-        key("pPAndPVList", &Self::pPAndPVList),
-        key("addition", &Self::addition),
-        key("privateDataList", &Self::privateDataList),
-        key("ext", &Self::ext),
-    };
+    return Schema(personkeys::join({personkeys::full<Self>(), {key("ext", &Self::ext)}}));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AddPersonnel, "addPersonnel") {
@@ -27,16 +14,10 @@ PROTOCOL_INBOUND_SCHEMA(AddPersonnel, "addPersonnel") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(PersonnelModification, "personnelModification") {
-    return {
-        key("basic", &Self::basic),
-        key("accesscontrol", &Self::accesscontrol),
-        key("resident", &Self::resident),
-        key("cardList", &Self::cardList),
-        key("fingerprintList", &Self::fingerprintList),
-        key("faceList", &Self::faceList),
-        key("addition", &Self::addition),
-        key("privateDataList", &Self::privateDataList),
-    };
+    return Schema(personkeys::join({
+        personkeys::core<Self>(),
+        {key("addition", &Self::addition), key("privateDataList", &Self::privateDataList)},
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(PersonnelResult) {
