@@ -19,12 +19,6 @@ std::vector<schema::Field> filterLists() {
         D::key("detailList", &R::detailList),
     };
 }
-
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(Log, "log") {
@@ -58,22 +52,20 @@ PROTOCOL_INBOUND_SCHEMA(LogQueryCondition, "logQueryCondition") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(LogFilterCondition, "logFilterCondition") {
-    return Schema(join({
-        {
-            key("pageSize", &Self::pageSize),
-            key("pageNo", &Self::pageNo),
-            key("pageChangeOnly", &Self::pageChangeOnly),
-            key("filterKeyWord", &Self::filterKeyWord),
-            key("sortRole", &Self::sortRole),
-            key("descending", &Self::descending),
-            key("mainTypeList", &Self::mainTypeList),
-            key("logTypeList", &Self::logTypeList),
-            key("operateBeginTime", &Self::operateBeginTime),
-            key("operateEndTime", &Self::operateEndTime),
-        },
-        filterLists<Self>(),
-    }))
-        .recordNone();
+    std::vector<Field> keys{
+        key("pageSize", &Self::pageSize),
+        key("pageNo", &Self::pageNo),
+        key("pageChangeOnly", &Self::pageChangeOnly),
+        key("filterKeyWord", &Self::filterKeyWord),
+        key("sortRole", &Self::sortRole),
+        key("descending", &Self::descending),
+        key("mainTypeList", &Self::mainTypeList),
+        key("logTypeList", &Self::logTypeList),
+        key("operateBeginTime", &Self::operateBeginTime),
+        key("operateEndTime", &Self::operateEndTime),
+    };
+    for (Field& f : filterLists<Self>()) keys.push_back(f);
+    return Schema(std::move(keys)).recordNone();
 }
 
 PROTOCOL_INBOUND_SCHEMA(LogCodition, "logCodition") {
@@ -104,9 +96,9 @@ PROTOCOL_REPLY_SCHEMA(LogData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(LogFilterConditionSupported) {
-    return Schema(join({{key("mainTypeList", &Self::mainTypeList), key("logTypeList", &Self::logTypeList)},
-                        filterLists<Self>()}))
-        .recordNone();
+    std::vector<Field> keys{key("mainTypeList", &Self::mainTypeList), key("logTypeList", &Self::logTypeList)};
+    for (Field& f : filterLists<Self>()) keys.push_back(f);
+    return Schema(std::move(keys)).recordNone();
 }
 
 PROTOCOL_REPLY_SCHEMA(LogFilterConditionSupportedData) {
