@@ -1,19 +1,13 @@
 #pragma once
 // Key runs that the access-control ability document shares with the device's common ability
 // document. Source-side only: a header that includes the codec is never installed.
-#include <initializer_list>
-#include <vector>
-
+#include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
 namespace abilitykeys {
 
-inline std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 
 // How many of each resource: "channelControllerNo" to "caseSensorNo".
 template <class R>

@@ -1,6 +1,6 @@
 #include "JSONStruct/Attendance/Arrangements.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
@@ -32,11 +32,7 @@ std::vector<schema::Field> arrangeStatusKeys() {
     };
 }
 
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(QueryArrangeCondition, "queryArrangeCondition") {

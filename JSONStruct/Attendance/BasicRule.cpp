@@ -1,6 +1,6 @@
 #include "JSONStruct/Attendance/BasicRule.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
@@ -24,11 +24,7 @@ std::vector<schema::Field> basicRuleKeys() {
     };
 }
 
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(BasicRule, "basicRule") {

@@ -1,6 +1,6 @@
 #include "JSONStruct/Attendance/Holidays.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
@@ -23,11 +23,7 @@ std::vector<schema::Field> holidayKeys() {
     };
 }
 
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(HolidayInfo, "holidayInfo") {

@@ -1,15 +1,11 @@
 #include "JSONStruct/Attendance/Reports.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
 namespace {
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 
 // Who the row is about: "JobNumber" to "Designation".
 template <class R>

@@ -1,6 +1,6 @@
 #include "JSONStruct/Attendance/Shifts.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
@@ -17,11 +17,7 @@ std::vector<schema::Field> shiftKeys() {
     };
 }
 
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(Periods, "periods") {

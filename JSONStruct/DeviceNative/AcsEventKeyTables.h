@@ -2,19 +2,13 @@
 // Key runs that the access-control event documents share in their three forms: the device's own
 // event, the gateway's event documents and the alarm centre's synced events. Each record joins the runs
 // with its own keys in writer order. Source-side only: a header that includes the codec is never installed.
-#include <initializer_list>
-#include <vector>
-
+#include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
 namespace acseventkeys {
 
-inline std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 
 // The event's kind, time, origin and card: "major" to "cardType".
 template <class R>

@@ -2,9 +2,7 @@
 // Key tables of a card reader's configuration, shared by the device's own configuration document, its
 // capability document (the same keys, as ranges and options), the configuration document read
 // through the device gateway and the access-control parameters' card reader capability. Source-side only: a header that includes the codec is never installed.
-#include <initializer_list>
-#include <vector>
-
+#include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -75,11 +73,7 @@ std::vector<schema::Field> middle() {
     };
 }
 
-inline std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 
 // The configuration's whole table, in writer order.
 template <class R>

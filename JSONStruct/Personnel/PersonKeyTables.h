@@ -1,20 +1,14 @@
 #pragma once
 // Key tables that a person's records share: the person as added, as modified and as a query returns
 // it. Source-side only: a header that includes the codec is never installed.
-#include <initializer_list>
-#include <vector>
-
+#include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
 namespace personnelcommon {
 namespace personkeys {
 
-inline std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 
 // The person and the credentials every form carries: "basic" to "faceList".
 template <class R>

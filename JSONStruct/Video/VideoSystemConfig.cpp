@@ -1,6 +1,6 @@
 #include "JSONStruct/Video/VideoSystemConfig.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
@@ -50,11 +50,7 @@ std::vector<schema::Field> playerKeys() {
     };
 }
 
-std::vector<schema::Field> join(std::initializer_list<std::vector<schema::Field>> parts) {
-    std::vector<schema::Field> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using schema::join;
 }  // namespace
 
 PROTOCOL_REPLY_SCHEMA(PreviewIcon) { return iconKeys<Self>(); }
