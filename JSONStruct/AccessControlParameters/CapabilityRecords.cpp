@@ -1,6 +1,7 @@
 #include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
 
 #include "JSONStruct/DeviceNative/CardReaderKeyTables.h"
+#include "JSONStruct/DeviceNative/WorkStatusKeyTables.h"
 
 namespace protocol {
 
@@ -159,35 +160,26 @@ PROTOCOL_INBOUND_SCHEMA(MultiCard, "MultiCard") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsWorkStatusCap, "AcsWorkStatus") {
-    return {
-        key("doorLogicalStatus", &Self::doorLogicalStatus),
-        key("doorStatus", &Self::doorStatus),
-        key("magneticStatus", &Self::magneticStatus),
-        key("relayStatus", &Self::relayStatus),
-        key("caseSensorStatus", &Self::caseSensorStatus),
-        key("BatteryVoltage", &Self::batteryVoltage),
-        key("BatteryLowVoltage", &Self::batteryLowVoltage),
-        key("PowerSupplyStatus", &Self::powerSupplyStatus),
-        key("multiDoorInterlockStatus", &Self::multiDoorInterlockStatus),
-        key("antiSneakStatus", &Self::antiSneakStatus),
-        key("hostAntiDismantleStatus", &Self::hostAntiDismantleStatus),
-        key("indicatorLightStatus", &Self::indicatorLightStatus),
-        key("cardReaderOnlineStatus", &Self::cardReaderOnlineStatus),
-        key("netReaderOnlineStatus", &Self::netReaderOnlineStatus),
-        key("cardReaderAntiDismantleStatus", &Self::cardReaderAntiDismantleStatus),
-        key("cardReaderVerifyMode", &Self::cardReaderVerifyMode),
-        key("setupAlarmStatus", &Self::setupAlarmStatus),
-        key("alarmInStatus", &Self::alarmInStatus),
-        key("alarmOutStatus", &Self::alarmOutStatus),
-        key("cardNum", &Self::cardNum),
-        key("fireAlarmStatus", &Self::fireAlarmStatus),
-        key("batteryChargeStatus", &Self::batteryChargeStatus),
-        key("masterChannelControllerStatus", &Self::masterChannelControllerStatus),
-        key("slaveChannelControllerStatus", &Self::slaveChannelControllerStatus),
-        key("antiSneakServerStatus", &Self::antiSneakServerStatus),
-        key("whiteFaceNum", &Self::whiteFaceNum),
-        key("blackFaceNum", &Self::blackFaceNum),
-    };
+    using namespace workstatuskeys;
+    return Schema(join({
+        {
+            key("doorLogicalStatus", &Self::doorLogicalStatus),
+            key("doorStatus", &Self::doorStatus),
+            key("magneticStatus", &Self::magneticStatus),
+            key("relayStatus", &Self::relayStatus),
+            key("caseSensorStatus", &Self::caseSensorStatus),
+            key("BatteryVoltage", &Self::batteryVoltage),
+            key("BatteryLowVoltage", &Self::batteryLowVoltage),
+            key("PowerSupplyStatus", &Self::powerSupplyStatus),
+        },
+        interlockAndReaders<Self>(),
+        {key("netReaderOnlineStatus", &Self::netReaderOnlineStatus)},
+        alarmsAndChannels<Self>(),
+        {
+            key("whiteFaceNum", &Self::whiteFaceNum),
+            key("blackFaceNum", &Self::blackFaceNum),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AntiSneak, "AntiSneak") { return {key("startCardReaderNo", &Self::startCardReaderNo)}; }

@@ -1,35 +1,20 @@
 #include "JSONStruct/DeviceNative/WorkStatusAndChecks.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/DeviceNative/WorkStatusKeyTables.h"
 
 namespace protocol {
 
 PROTOCOL_INBOUND_SCHEMA(AcsWorkStatus, "AcsWorkStatus") {
-    return {
-        key("doorLockStatus", &Self::doorLockStatus),
-        key("doorStatus", &Self::doorStatus),
-        key("magneticStatus", &Self::magneticStatus),
-        key("caseStatus", &Self::caseStatus),
-        key("batteryVoltage", &Self::batteryVoltage),
-        key("batteryLowVoltage", &Self::batteryLowVoltage),
-        key("powerSupplyStatus", &Self::powerSupplyStatus),
-        key("multiDoorInterlockStatus", &Self::multiDoorInterlockStatus),
-        key("antiSneakStatus", &Self::antiSneakStatus),
-        key("hostAntiDismantleStatus", &Self::hostAntiDismantleStatus),
-        key("indicatorLightStatus", &Self::indicatorLightStatus),
-        key("cardReaderOnlineStatus", &Self::cardReaderOnlineStatus),
-        key("cardReaderAntiDismantleStatus", &Self::cardReaderAntiDismantleStatus),
-        key("cardReaderVerifyMode", &Self::cardReaderVerifyMode),
-        key("setupAlarmStatus", &Self::setupAlarmStatus),
-        key("alarmInStatus", &Self::alarmInStatus),
-        key("alarmOutStatus", &Self::alarmOutStatus),
-        key("cardNum", &Self::cardNum),
-        key("fireAlarmStatus", &Self::fireAlarmStatus),
-        key("batteryChargeStatus", &Self::batteryChargeStatus),
-        key("masterChannelControllerStatus", &Self::masterChannelControllerStatus),
-        key("slaveChannelControllerStatus", &Self::slaveChannelControllerStatus),
-        key("antiSneakServerStatus", &Self::antiSneakServerStatus),
-    };
+    using namespace workstatuskeys;
+    return Schema(join({
+        doorAndBattery<Self>(),
+        {
+            key("batteryLowVoltage", &Self::batteryLowVoltage),
+            key("powerSupplyStatus", &Self::powerSupplyStatus),
+        },
+        interlockAndReaders<Self>(),
+        alarmsAndChannels<Self>(),
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(CheckPictureCfg, "checkPictureCfg") {
