@@ -1,6 +1,6 @@
 #include "JSONStruct/AccessControlParameters/SearchConditions.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
 
 namespace protocol {
 
@@ -38,18 +38,10 @@ PROTOCOL_INBOUND_SCHEMA(SearchFaceByPer, "SearchFaceByPer") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsEventTotalNumCond, "AcsEventTotalNumCond") {
-    return Schema{
-        key("major", &Self::major),
-        key("minor", &Self::minor),
-        key("startTime", &Self::startTime),
-        key("endTime", &Self::endTime),
-        key("cardNo", &Self::cardNo),
-        key("name", &Self::name_),
-        key("picEnable", &Self::picEnable),
-        key("beginSerialNo", &Self::beginSerialNo),
-        key("endSerialNo", &Self::endSerialNo),
-        key("employeeNoString", &Self::employeeNoString),
-    }
+    return Schema(acseventkeys::join({
+                      {key("major", &Self::major), key("minor", &Self::minor)},
+                      acseventkeys::searchFilter<Self>(),
+                  }))
         .recordNone();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Key runs that the access-control event documents share in their three forms: the device's own
-// event, the gateway's event documents and the alarm centre's synced events. Each record joins the runs
-// with its own keys in writer order. Source-side only: a header that includes the codec is never installed.
+// Key runs that the access-control event documents share in their three forms (the device's own
+// event, the gateway's event documents and the alarm centre's synced events) and that the event
+// searches share. Each record joins the runs with its own keys in writer order. Source-side only: a
+// header that includes the codec is never installed.
 #include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
@@ -62,6 +63,23 @@ template <class R>
 std::vector<schema::Field> deviceEventHead() {
     using D = schema::Def<R>;
     return join({eventHead<R>(), readerKeys<R>(), {D::key("RS485No", &R::RS485No)}, controllerKeys<R>()});
+}
+
+// What an event search filters by after the event's kind: "startTime" to "employeeNoString" (also
+// in the access-control parameters' event count condition and in the search capability).
+template <class R>
+std::vector<schema::Field> searchFilter() {
+    using D = schema::Def<R>;
+    return {
+        D::key("startTime", &R::startTime),
+        D::key("endTime", &R::endTime),
+        D::key("cardNo", &R::cardNo),
+        D::key("name", &R::name_),
+        D::key("picEnable", &R::picEnable),
+        D::key("beginSerialNo", &R::beginSerialNo),
+        D::key("endSerialNo", &R::endSerialNo),
+        D::key("employeeNoString", &R::employeeNoString),
+    };
 }
 
 // The swipe and the channel controller: "swipeCardType" to "channelControllerIREmitterID".

@@ -49,19 +49,14 @@ PROTOCOL_INBOUND_SCHEMA(AcsEventSearch, "AcsEvent") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsEventCondCap, "AcsEventCond") {
-    return {
-        key("searchID", &Self::searchID),
-        key("searchResultPosition", &Self::searchResultPosition),
-        key("maxResults", &Self::maxResults),
-        key("startTime", &Self::startTime),
-        key("endTime", &Self::endTime),
-        key("cardNo", &Self::cardNo),
-        key("name", &Self::name_),
-        key("picEnable", &Self::picEnable),
-        key("beginSerialNo", &Self::beginSerialNo),
-        key("endSerialNo", &Self::endSerialNo),
-        key("employeeNoString", &Self::employeeNoString),
-    };
+    return Schema(join({
+        {
+            key("searchID", &Self::searchID),
+            key("searchResultPosition", &Self::searchResultPosition),
+            key("maxResults", &Self::maxResults),
+        },
+        searchFilter<Self>(),
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsEvent, "AcsEvent") { return {key("AcsEventCond", &Self::acsEventCond)}; }
@@ -69,21 +64,16 @@ PROTOCOL_INBOUND_SCHEMA(AcsEvent, "AcsEvent") { return {key("AcsEventCond", &Sel
 PROTOCOL_INBOUND_SCHEMA(AcsEventData, "AcsEventData") { return {key("AcsEvent", &Self::acsEvent)}; }
 
 PROTOCOL_INBOUND_SCHEMA(AcsEventCond, "AcsEventCond") {
-    return {
-        key("searchID", &Self::searchID).notRecorded(),
-        key("searchResultPosition", &Self::searchResultPosition).notRecorded(),
-        key("maxResults", &Self::maxResults).notRecorded(),
-        key("major", &Self::major),
-        key("minor", &Self::minor),
-        key("startTime", &Self::startTime),
-        key("endTime", &Self::endTime),
-        key("cardNo", &Self::cardNo),
-        key("name", &Self::name_),
-        key("picEnable", &Self::picEnable),
-        key("beginSerialNo", &Self::beginSerialNo),
-        key("endSerialNo", &Self::endSerialNo),
-        key("employeeNoString", &Self::employeeNoString),
-    };
+    return Schema(join({
+        {
+            key("searchID", &Self::searchID).notRecorded(),
+            key("searchResultPosition", &Self::searchResultPosition).notRecorded(),
+            key("maxResults", &Self::maxResults).notRecorded(),
+            key("major", &Self::major),
+            key("minor", &Self::minor),
+        },
+        searchFilter<Self>(),
+    }));
 }
 
 // The keys of a time-span event search, shared by the face-temperature and QR-code searches.

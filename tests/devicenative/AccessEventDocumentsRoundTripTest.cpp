@@ -1,7 +1,9 @@
 // Access-control event documents in their three forms (the device's own, the gateway's and the alarm
-// centre's event sync) write every key they read, in their order, under their own options.
+// centre's event sync) and the event searches write every key they read, in their order, under their
+// own options.
 #include <string>
 
+#include "JSONStruct/AccessControlParameters/SearchConditions.h"
 #include "JSONStruct/Alarm/DeviceEventSync.h"
 #include "JSONStruct/DeviceNative/AcsEvents.h"
 #include "JSONStruct/Korva/EventDocuments.h"
@@ -113,6 +115,31 @@ TEST(AccessEventDocuments, EveryKeyRoundTripsInWriterOrder) {
         roundTrip<protocol::EventSyncInfo>("synced event", kSyncEvent, {"Mask"}),
         roundTrip<protocol::IDCardInfoEvent>("synced ID card event", kSyncIdCardEvent),
         roundTrip<protocol::TemperatureInfo>("synced temperature", kSyncTemperature),
+    });
+}
+
+TEST(AccessEventDocuments, SearchConditionsRoundTripInWriterOrder) {
+    using sbtest::roundTrip;
+    sbtest::runRecordCases({
+        sbtest::readWrite<protocol::AcsEventTotalNumCond>(
+            "event count condition, nothing recorded",
+            R"({"major":2,"minor":3,"startTime":"st4","endTime":"en5","cardNo":"ca6","name":"na7","picEnable":true,)"
+            R"("beginSerialNo":9,"endSerialNo":10,"employeeNoString":"em11"})",
+            R"({"major":2,"minor":3,"startTime":"st4","endTime":"en5","cardNo":"ca6","name":"na7","picEnable":true,)"
+            R"("beginSerialNo":9,"endSerialNo":10,"employeeNoString":"em11"})",
+            {}),
+        roundTrip<protocol::AcsEventCond>(
+            "event search condition",
+            R"({"searchID":"se2","searchResultPosition":3,"maxResults":4,"major":5,"minor":6,"startTime":"st7",)"
+            R"("endTime":"en8","cardNo":"ca9","name":"na10","picEnable":true,"beginSerialNo":12,"endSerialNo":13,)"
+            R"("employeeNoString":"em14"})",
+            {"searchID", "searchResultPosition", "maxResults"}),
+        roundTrip<protocol::AcsEventCondCap>(
+            "event search capability",
+            R"({"searchID":{"min":3,"max":4},"searchResultPosition":{"min":6,"max":7},"maxResults":{"@min":9,"@max":10},)"
+            R"("startTime":{"min":12,"max":13},"endTime":{"@min":15,"@max":16},"cardNo":{"min":18,"max":19},)"
+            R"("name":{"min":21,"max":22},"picEnable":"pi23","beginSerialNo":{"min":25,"max":26},)"
+            R"("endSerialNo":{"min":28,"max":29},"employeeNoString":{"min":31,"max":32}})"),
     });
 }
 
