@@ -1,7 +1,8 @@
 #pragma once
 // Key tables of a card reader's configuration, shared by the device's own configuration document, its
 // capability document (the same keys, as ranges and options), the configuration document read
-// through the device gateway and the access-control parameters' card reader capability. Source-side only: a header that includes the codec is never installed.
+// through the device gateway and the access-control parameters' card reader capability. Source-side
+// only: a header that includes the codec is never installed.
 #include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
@@ -79,7 +80,9 @@ using schema::join;
 template <class R>
 schema::Schema configuration() {
     using D = schema::Def<R>;
-    return schema::Schema(join({head<R>(), recognition<R>(), {D::key("cardReaderDescription", &R::cardReaderDescription)},
+    return schema::Schema(join({head<R>(),
+                                recognition<R>(),
+                                {D::key("cardReaderDescription", &R::cardReaderDescription)},
                                 middle<R>(),
                                 {
                                     D::key("faceRecogizeEnable", &R::faceRecogizeEnable),

@@ -87,13 +87,15 @@ TEST(TerminalEventRecords, ReadingAndWriting) {
 
 TEST(TerminalEventRecords, TopUpDocumentsWriteEveryKeyTheyReadInOrder) {
     runRecordCases({
-        roundTrip<TopUpRequest>("request", R"({"serialNo":2,"topUpType":"to3","topUpPayment":"to4","name":"na5",)"
-                                           R"("authenticationMode":"au6","employeeNo":"em7","cardNo":"ca8","QRCode":"QR9"})"),
-        roundTrip<TopUpStatusResult>("status", R"({"serialNo":2,"queryStatus":"qu3","employeeNo":"em4","topUpPayment":"to5",)"
-                                               R"("topUpBalance":"to6","reason":"re7","diveceID":"di8"})"),
-        roundTrip<TopUpStatusConfirm>("confirmation", R"({"serialNo":2,"confirmStatus":"co3","employeeNo":"em4",)"
-                                                      R"("topUpPayment":"to5","topUpBalance":"to6","reason":"re7",)"
-                                                      R"("diveceID":"di8"})"),
+        roundTrip<TopUpRequest>("request",
+                                R"({"serialNo":2,"topUpType":"to3","topUpPayment":"to4","name":"na5",)"
+                                R"("authenticationMode":"au6","employeeNo":"em7","cardNo":"ca8","QRCode":"QR9"})"),
+        roundTrip<TopUpStatusResult>("status",
+                                     R"({"serialNo":2,"queryStatus":"qu3","employeeNo":"em4","topUpPayment":"to5",)"
+                                     R"("topUpBalance":"to6","reason":"re7","diveceID":"di8"})"),
+        roundTrip<TopUpStatusConfirm>("confirmation",
+                                      R"({"serialNo":2,"confirmStatus":"co3","employeeNo":"em4","topUpPayment":"to5",)"
+                                      R"("topUpBalance":"to6","reason":"re7","diveceID":"di8"})"),
     });
 }
 

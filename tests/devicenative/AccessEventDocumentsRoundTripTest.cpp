@@ -136,8 +136,8 @@ TEST(AccessEventDocuments, SearchConditionsRoundTripInWriterOrder) {
             {"searchID", "searchResultPosition", "maxResults"}),
         roundTrip<protocol::AcsEventCondCap>(
             "event search capability",
-            R"({"searchID":{"min":3,"max":4},"searchResultPosition":{"min":6,"max":7},"maxResults":{"@min":9,"@max":10},)"
-            R"("startTime":{"min":12,"max":13},"endTime":{"@min":15,"@max":16},"cardNo":{"min":18,"max":19},)"
+            R"({"searchID":{"min":3,"max":4},"searchResultPosition":{"min":6,"max":7},)"
+            R"("maxResults":{"@min":9,"@max":10},"startTime":{"min":12,"max":13},"endTime":{"@min":15,"@max":16},"cardNo":{"min":18,"max":19},)"
             R"("name":{"min":21,"max":22},"picEnable":"pi23","beginSerialNo":{"min":25,"max":26},)"
             R"("endSerialNo":{"min":28,"max":29},"employeeNoString":{"min":31,"max":32}})"),
     });

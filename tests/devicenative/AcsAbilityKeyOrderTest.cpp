@@ -23,28 +23,30 @@ std::vector<std::string> writtenKeyOrder() {
 TEST(AcsAbilityDocuments, KeysAreWrittenInTheirOwnOrder) {
     EXPECT_EQ(writtenKeyOrder<protocol::AcsAbility>(),
               (std::vector<std::string>{
-                  "channelControllerNo", "doorNo", "simulateDoorNo", "cardReaderNo", "listCardReaderNo", "caseSensorNo",
-                  "gateOpenDirectionNum", "DoorStatusPlan", "CardReaderVerifyTypePlan", "CardRightPlan", "Door", "Group",
-                  "MultiCard", "Card", "AntiSneak", "MultiDoorInterlock", "AcsWorkStatus", "CaseSensor", "CardReaderCfg",
-                  "AcsUpgrade", "clearAcsParam", "MultiHostAntiSneak", "AcsHostCfg", "EventLinkage", "FingerPrint",
-                  "DelFingerPrint", "SMS", "RealteUserInfo", "ContinuousShootCfg", "PictureCfg", "ExternalDevCfg",
-                  "PersonnelChannelCfg", "PlatformVerifyCfg", "PersonStatisticsCfg", "ScreenDisplayCfg", "GateTimeCfg",
-                  "sequenceNo", "VerificationCode", "CaptureFingerPrint", "LocalControllerStatus", "searchLocalController",
-                  "showDeviceType", "FaceParam", "CaptureFace", "isSupportGetRegisterInfo", "isSupportGetDeviceEvent",
-                  "isSupportDeployType", "UploadRightControllerAudio", "DownloadRightControllerAudio",
-                  "BlackListPictureParam", "IDBlackListParam", "CheckFacePicture", "UserRightWeekPlanCfg",
-                  "isThroughDoorElevator", "isDoorSecurityModule"}));
+                  "channelControllerNo", "doorNo", "simulateDoorNo", "cardReaderNo", "listCardReaderNo",
+                  "caseSensorNo", "gateOpenDirectionNum", "DoorStatusPlan", "CardReaderVerifyTypePlan",
+                  "CardRightPlan", "Door", "Group", "MultiCard", "Card", "AntiSneak", "MultiDoorInterlock",
+                  "AcsWorkStatus", "CaseSensor", "CardReaderCfg", "AcsUpgrade", "clearAcsParam",
+                  "MultiHostAntiSneak", "AcsHostCfg", "EventLinkage", "FingerPrint", "DelFingerPrint", "SMS",
+                  "RealteUserInfo", "ContinuousShootCfg", "PictureCfg", "ExternalDevCfg", "PersonnelChannelCfg",
+                  "PlatformVerifyCfg", "PersonStatisticsCfg", "ScreenDisplayCfg", "GateTimeCfg", "sequenceNo",
+                  "VerificationCode", "CaptureFingerPrint", "LocalControllerStatus", "searchLocalController",
+                  "showDeviceType", "FaceParam", "CaptureFace", "isSupportGetRegisterInfo",
+                  "isSupportGetDeviceEvent", "isSupportDeployType", "UploadRightControllerAudio",
+                  "DownloadRightControllerAudio", "BlackListPictureParam", "IDBlackListParam", "CheckFacePicture",
+                  "UserRightWeekPlanCfg", "isThroughDoorElevator", "isDoorSecurityModule"}));
     EXPECT_EQ(writtenKeyOrder<protocol::CommonAcsAbility>(),
               (std::vector<std::string>{
-                  "channelControllerNo", "doorNo", "simulateDoorNo", "cardReaderNo", "listCardReaderNo", "caseSensorNo",
-                  "FloorRes", "alarmInNum", "alarmOutNum", "DoorStatusPlan", "CardReaderVerifyTypePlan", "CardRightPlan",
-                  "Door", "Group", "MultiCard", "Card", "AntiSneak", "MultiDoorInterlock", "AcsWorkStatus", "CaseSensor",
-                  "CardReaderCfg", "AcsUpgrade", "clearAcsParam", "MultiHostAntiSneak", "AcsHostCfg", "EventLinkage",
-                  "FingerPrint", "DelFingerPrint", "SMS", "RealteUserInfo", "ContinuousShootCfg", "sequenceNo",
+                  "channelControllerNo", "doorNo", "simulateDoorNo", "cardReaderNo", "listCardReaderNo",
+                  "caseSensorNo", "FloorRes", "alarmInNum", "alarmOutNum", "DoorStatusPlan",
+                  "CardReaderVerifyTypePlan", "CardRightPlan", "Door", "Group", "MultiCard", "Card", "AntiSneak",
+                  "MultiDoorInterlock", "AcsWorkStatus", "CaseSensor", "CardReaderCfg", "AcsUpgrade",
+                  "clearAcsParam", "MultiHostAntiSneak", "AcsHostCfg", "EventLinkage", "FingerPrint",
+                  "DelFingerPrint", "SMS", "RealteUserInfo", "ContinuousShootCfg", "sequenceNo",
                   "CaptureFingerPrint", "showDeviceType", "FaceParam", "CaptureFace", "isSupportGetRegisterInfo",
-                  "isSupportGetDeviceEvent", "BlackListPictureParam", "SupportedFunc", "CheckFacePicture", "ExternalDevCfg",
-                  "isSupportUserInfo", "isSupportChannelControllerCfg", "isSupportCustomPersonnelType",
-                  "isSupportDoorSecurityModule", "UserRightWeekPlanCfg"}));
+                  "isSupportGetDeviceEvent", "BlackListPictureParam", "SupportedFunc", "CheckFacePicture",
+                  "ExternalDevCfg", "isSupportUserInfo", "isSupportChannelControllerCfg",
+                  "isSupportCustomPersonnelType", "isSupportDoorSecurityModule", "UserRightWeekPlanCfg"}));
 }
 
 }  // namespace
