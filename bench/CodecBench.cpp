@@ -389,8 +389,12 @@ void printRatios(const std::map<std::string, double>& measure, const char* unit)
     };
     flatness("codec read, cost per key, 10 to 300 keys (largest / smallest)", "WideCodec", {10, 30, 90, 300}, "[1.05]");
     flatness("codec list read, cost per record, 100 to 100000 (largest / smallest)", "ListReplyCodec", {100, 1000, 10000, 100000}, "");
+    flatness("hand-written list read, per record, for comparison", "ListReplyHand", {100, 1000, 10000, 100000}, "");
+    // Under callgrind the list reads run once more with glibc's fast bins off (bench/instructions.sh).
+    flatness("codec list read, per record, heap without fast bins", "ListReplyCodec-nofastbins", {100, 1000, 10000, 100000}, "[1.05]");
+    flatness("hand-written list read, per record, heap without fast bins", "ListReplyHand-nofastbins", {100, 1000, 10000, 100000}, "");
     flatness("cJSON_Parse of the list, per record, for comparison", "ListReplyCJSON", {100, 1000, 10000, 100000}, "");
-    flatness("codec body, cost per element, 100 to 100000 (largest / smallest)", "BodyCodec", {100, 1000, 10000, 100000}, "");
+    flatness("codec body, cost per element, 100 to 100000 (largest / smallest)", "BodyCodec", {100, 1000, 10000, 100000}, "[1.05]");
     flatness("cJSON_Print of the body, per element, for comparison", "BodyCJSON", {100, 1000, 10000, 100000}, "");
     if (std::strcmp(unit, "time") == 0) {
         for (const char* check : {"CheckFormat/1", "CheckMaxLength/1"}) {

@@ -16,12 +16,13 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # case size iterations: each case counted alone (its set-up and one warm-up run are not counted).
+# A fourth argument names the case's line (its heap settings come from the environment).
 count() {
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/out" \
     "$BENCH" --instructions "$1" "$2" "$3" >/dev/null 2>&1
   local total
   total="$(awk '/^summary:/ {print $2; exit}' "$work/out")"
-  echo "$1/$2 $((total / $3))"
+  echo "${4:-$1}/$2 $((total / $3))"
 }
 {
   for c in BodyCodec BodyCJSON ListReplyCodec ListReplyHand ListReplyCJSON; do
@@ -29,6 +30,15 @@ count() {
     count "$c" 1000 8
     count "$c" 10000 2
     count "$c" 100000 1
+  done
+  # The list reads again with glibc's fast bins off: with them, a run of 100 records takes its memory
+  # back from the bins the last run filled, while larger runs free a buffer of 64 KiB or more, which
+  # makes glibc merge every binned chunk first; the cost per record without them is the readers' own.
+  for c in ListReplyCodec ListReplyHand; do
+    for n in "100 40" "1000 8" "10000 2" "100000 1"; do
+      # shellcheck disable=SC2086
+      GLIBC_TUNABLES=glibc.malloc.mxfast=0 count "$c" $n "$c-nofastbins"
+    done
   done
   for c in WideCodec WideHand WideCJSON; do
     count "$c" 10 200

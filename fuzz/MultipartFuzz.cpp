@@ -81,5 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest.erase(0, 4);
     }
     SBFUZZ_CHECK(rest == payload + "\r\n--" + boundary + "--\r\n", "data or closing boundary changed");
+
+    // The upload's check finds the boundary line wherever data around it puts it.
+    const std::size_t cut = payload.size() / 2;
+    const std::string holding = payload.substr(0, cut) + "--" + boundary + payload.substr(cut);
+    SBFUZZ_CHECK(svcbridge::holdsBoundaryLine(holding.data(), holding.size(), boundary), "boundary line not found");
     return 0;
 }

@@ -1,5 +1,5 @@
-// The path-segment encoder: its output holds only unreserved characters and %XX escapes, and decodes
-// back to its input.
+// The path-segment encoder: its output holds only unreserved characters and %XX escapes, is never a
+// dot step ("." or ".."), and decodes back to its input.
 #include <cstdint>
 #include <string>
 
@@ -43,5 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     SBFUZZ_CHECK(decoded == id, encoded);
+    SBFUZZ_CHECK(encoded != "." && encoded != "..", "dot step from " + id);
     return 0;
 }

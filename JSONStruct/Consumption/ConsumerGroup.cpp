@@ -1,5 +1,6 @@
 #include "JSONStruct/Consumption/ConsumerGroup.h"
 
+#include "JSONStruct/DeviceManagement/FieldChecks.h"
 #include "Protocol/JSONStruct/Schema.h"
 #include "Protocol/JSONStruct/Validators.h"
 
@@ -198,9 +199,8 @@ bool PersonAdd::validate(std::string& error) const {
 
 bool ConsumerGroupAddParam::validate(std::string& error) const {
     if (!checkMaxLength(error, "name", name_, 32)) return false;
-    if (personAddList.empty()) return checkNotEmpty(error, "personAddList", std::string());
-    if (consumerAddList.empty()) return checkNotEmpty(error, "consumerAddList", std::string());
-    return true;
+    return checkListNotEmpty(error, "personAddList", personAddList) &&
+           checkListNotEmpty(error, "consumerAddList", consumerAddList);
 }
 
 bool ConsumerRmv::validate(std::string& error) const { return checkMaxLength(error, "deviceGuid", deviceGuid, 32); }

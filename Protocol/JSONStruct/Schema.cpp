@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "JSONStruct/HTTP/ReturnData.h"
 #include "Protocol/JSONStruct/FieldConverter.h"
@@ -576,6 +577,40 @@ Schema& Schema::emptyListsWithoutJson() {
 namespace {
 constexpr std::size_t kInlineKeys = 16;  // present keys kept in the single inline bucket
 constexpr float kKeysPerBucket = 4.0f;   // load of larger present-key sets
+
+// Below about twenty keys the standard library's insert compares the new key with every stored one
+// (it takes string hashing to be slow), which makes a read of 20 to 30 keys cost more per key than a
+// wider one. A node made apart and handed over is placed by its hash code alone; the node maker hashes
+// nothing and keeps hash codes in its nodes, so its nodes are the present-key set's own.
+struct NoHash {
+    std::size_t operator()(const std::string&) const { return 0; }  // not noexcept: nodes keep a hash code
+};
+using PresentKeys = std::unordered_set<std::string>;
+using NodeMaker = std::unordered_set<std::string, NoHash>;
+constexpr std::size_t kComparedInserts = 20;
+
+// Inserts the keys of one read.
+class PresentKeyInserter {
+public:
+    explicit PresentKeyInserter(PresentKeys& keys) : m_keys(keys) {}
+    void operator()(const std::string& key) {
+        if constexpr (std::is_same_v<NodeMaker::node_type, PresentKeys::node_type>) {
+            const std::size_t size = m_keys.size();
+            if (size >= kFirstMadeNode && size <= kComparedInserts) {
+                if (!m_maker) m_maker.emplace();
+                m_maker->emplace(key);
+                m_keys.insert(m_maker->extract(m_maker->begin()));
+                return;
+            }
+        }
+        m_keys.insert(key);
+    }
+
+private:
+    static constexpr std::size_t kFirstMadeNode = 6;  // below this the comparisons cost less
+    PresentKeys& m_keys;
+    std::optional<NodeMaker> m_maker;  // made at the first node; empty between inserts
+};
 }  // namespace
 
 void Schema::read(void* record, const cJSON* object, std::unordered_set<std::string>& presentKeys) const {
@@ -618,6 +653,7 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
             presentKeys.reserve(found);
         }
     }
+    PresentKeyInserter insertPresent(presentKeys);
     for (std::uint16_t i : m_readOrder) {
         const Field& f = m_fields[i];
         void* member = f.access(record, f);
@@ -641,14 +677,14 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         }
         if (clears) f.handler->clear(member);
         if (item != nullptr) {
-            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(m_recordKeys[i]);
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) insertPresent(m_recordKeys[i]);
             if (!(f.flags & kArrayOnly) || cJSON_IsArray(item)) {
                 f.handler->read(member, item, f);
                 if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
             }
         }
         if (f.ownTextFallback && f.handler->empty(member)) {
-            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) presentKeys.insert(m_recordKeys[i]);
+            if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) insertPresent(m_recordKeys[i]);
             f.handler->read(member, object, f);
         }
     }

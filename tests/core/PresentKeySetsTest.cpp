@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 
 #include "Protocol/JSONStruct/Schema.h"
 #include "support/TestSupport.h"
@@ -53,6 +54,50 @@ TEST(PresentKeySets, SmallSetsGrowByLaterReadsAndCopyLikeAnySet) {
     sbtest::readJson(once, document(10, 11));
     sbtest::readJson(once, document(10, 11));
     EXPECT_EQ(once.presentKeys.size(), 1u);
+}
+
+// Two read keys recorded under one name, after enough keys that the set is past a few.
+struct Shared : protocol::IReturnData {
+    PK_D10(PK_MEMBER, 1)
+    std::string alpha;
+    std::string beta;
+    PROTOCOL_RECORD(Shared)
+};
+PROTOCOL_REPLY_SCHEMA(Shared) {
+    return {PK_D10(PK_KEY, 1) key("alpha", &Self::alpha).recordAs("shared"), key("beta", &Self::beta).recordAs("shared")};
+}
+
+TEST(PresentKeySets, EverySizeOfFreshReadHoldsEachKeyOnceAndFindsIt) {
+    for (int n = 1; n <= 30; ++n) {
+        Many record;
+        sbtest::readJson(record, document(10, 10 + n));
+        std::unordered_set<std::string> expected;
+        for (int i = 10; i < 10 + n; ++i) expected.insert("someLongCapabilityName" + std::to_string(i));
+        ASSERT_EQ(record.presentKeys.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(record.presentKeys, expected) << n;
+        for (const std::string& k : expected) EXPECT_EQ(record.presentKeys.count(k), 1u) << n << " " << k;
+        EXPECT_EQ(record.presentKeys.count("someLongCapabilityName9"), 0u) << n;
+        // Hash codes hold after the set is rebuilt with many buckets.
+        record.presentKeys.rehash(257);
+        EXPECT_EQ(record.presentKeys, expected) << n;
+        EXPECT_EQ(record.presentKeys.erase("someLongCapabilityName10"), 1u) << n;
+
+        // Read again over the same keys: nothing twice.
+        Many again;
+        sbtest::readJson(again, document(10, 10 + n));
+        sbtest::readJson(again, document(10, 10 + n));
+        EXPECT_EQ(again.presentKeys, expected) << n;
+    }
+}
+
+TEST(PresentKeySets, TwoKeysRecordedUnderOneNameCountOnce) {
+    Shared record;
+    sbtest::readJson(record, document(10, 20).substr(0, document(10, 20).size() - 1) + ",\"alpha\":\"a\",\"beta\":\"b\"}");
+    EXPECT_EQ(record.alpha, "a");
+    EXPECT_EQ(record.beta, "b");
+    EXPECT_EQ(record.presentKeys.size(), 11u);
+    EXPECT_EQ(record.presentKeys.count("shared"), 1u);
+    EXPECT_EQ(record.presentKeys.count("alpha"), 0u);
 }
 
 }  // namespace presentkeys

@@ -1,6 +1,8 @@
 // Video system configuration: records and request.
 #include <cjson/cJSON.h>
 
+#include <algorithm>
+
 #include "Application/Video/SystemVideoParamComm.h"
 #include "support/RequestTable.h"
 
