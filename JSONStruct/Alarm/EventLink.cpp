@@ -31,6 +31,7 @@ std::vector<schema::Field> ptzKeys() {
         D::key("presetID", &R::presetID),
     };
 }
+
 // What a camera channel's event sets off: "alarmSound" to "alarmSoundNo".
 template <class R>
 std::vector<schema::Field> channelActions() {

@@ -2,7 +2,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Korva/NotificationKeyTables.h"
 
 namespace protocol {
 
@@ -23,21 +23,11 @@ cJSON* writeText(const std::string& member) { return cJSON_CreateString(member.c
 template <class R>
 schema::Schema withHeader(std::initializer_list<schema::Field> own) {
     using D = schema::Def<R>;
-    std::vector<schema::Field> fields{
-        D::key("ipAddress", &R::ipAddress),
-        D::key("ipv6Address", &R::ipv6Address),
-        D::key("portNo", &R::portNo),
-        D::key("protocol", &R::protocol),
-        D::key("macAddress", &R::macAddress),
-        D::custom("channelID", &R::channelID, &readNumberOrText, &writeText),
-        D::key("dateTime", &R::dateTime),
-        D::key("activePostCount", &R::activePostCount),
-        D::key("eventType", &R::eventType),
-        D::key("eventState", &R::eventState),
-        D::key("eventDescription", &R::eventDescription),
-    };
-    fields.insert(fields.end(), own.begin(), own.end());
-    return schema::Schema(std::move(fields));
+    return schema::Schema(schema::join({notificationkeys::address<R>(),
+                                        {D::key("macAddress", &R::macAddress),
+                                         D::custom("channelID", &R::channelID, &readNumberOrText, &writeText)},
+                                        notificationkeys::event<R>(),
+                                        own}));
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "Protocol/JSONStruct/KeyRuns.h"
+#include "JSONStruct/Korva/NotificationKeyTables.h"
 
 namespace protocol {
 
@@ -11,24 +11,12 @@ namespace {
 template <class R>
 schema::Schema withEventHeader(std::initializer_list<schema::Field> own) {
     using D = schema::Def<R>;
-    std::vector<schema::Field> fields{
-        D::key("ipAddress", &R::ipAddress),
-        D::key("ipv6Address", &R::ipv6Address),
-        D::key("portNo", &R::portNo),
-        D::key("protocol", &R::protocol),
-    };
+    std::vector<schema::Field> fields = notificationkeys::address<R>();
     if constexpr (std::is_base_of<TerminalEventHeader, R>::value) {
         fields.push_back(D::key("macAddress", &R::macAddress));
     }
-    const schema::Field rest[] = {
-        D::key("channelID", &R::channelID),
-        D::key("dateTime", &R::dateTime),
-        D::key("activePostCount", &R::activePostCount),
-        D::key("eventType", &R::eventType),
-        D::key("eventState", &R::eventState),
-        D::key("eventDescription", &R::eventDescription),
-    };
-    fields.insert(fields.end(), std::begin(rest), std::end(rest));
+    fields.push_back(D::key("channelID", &R::channelID));
+    for (const schema::Field& f : notificationkeys::event<R>()) fields.push_back(f);
     fields.insert(fields.end(), own.begin(), own.end());
     return schema::Schema(std::move(fields));
 }
@@ -37,6 +25,7 @@ template <class R>
 schema::Schema serialOnly() {
     return {schema::Def<R>::key("serialNo", &R::serialNo)};
 }
+
 // Who pays and how they authenticate: "name" to "QRCode".
 template <class R>
 std::vector<schema::Field> payerKeys() {

@@ -1,6 +1,6 @@
 #include "JSONStruct/EMap/RadarAreaRecords.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Korva/NotificationKeyTables.h"
 
 namespace protocol {
 
@@ -110,21 +110,7 @@ PROTOCOL_REPLY_SCHEMA(PointCloudEvent) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PointCloudStruct) {
-    return {
-        key("ipAddress", &Self::ipAddress),
-        key("ipv6Address", &Self::ipv6Address),
-        key("portNo", &Self::portNo),
-        key("protocol", &Self::protocol),
-        key("macAddress", &Self::macAddress),
-        key("channelID", &Self::channelID),
-        key("dateTime", &Self::dateTime),
-        key("activePostCount", &Self::activePostCount),
-        key("eventType", &Self::eventType),
-        key("eventState", &Self::eventState),
-        key("eventDescription", &Self::eventDescription),
-        key("deviceID", &Self::deviceID),
-        key("PointCloudEvent", &Self::pointCloudEvent),
-    };
+    return Schema(schema::join({notificationkeys::head<Self>(), {key("PointCloudEvent", &Self::pointCloudEvent)}}));
 }
 
 PROTOCOL_INBOUND_SCHEMA(DisplayMode, "DisplayMode") {

@@ -1,6 +1,7 @@
 #include "JSONStruct/Korva/EventDocuments.h"
 
 #include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
+#include "JSONStruct/Korva/NotificationKeyTables.h"
 
 namespace protocol {
 
@@ -18,18 +19,6 @@ std::vector<schema::Field> healthKeys() {
     using D = schema::Def<R>;
     return {D::key("healthCode", &R::healthCode), D::key("NADCode", &R::nadCode),
             D::key("travelCode", &R::travelCode), D::key("vaccineStatus", &R::vaccineStatus)};
-}
-
-// The head of every event notification.
-template <class R>
-std::vector<schema::Field> notificationKeys() {
-    using D = schema::Def<R>;
-    return {D::key("ipAddress", &R::ipAddress),     D::key("ipv6Address", &R::ipv6Address),
-            D::key("portNo", &R::portNo),           D::key("protocol", &R::protocol),
-            D::key("macAddress", &R::macAddress),   D::key("channelID", &R::channelID),
-            D::key("dateTime", &R::dateTime),       D::key("activePostCount", &R::activePostCount),
-            D::key("eventType", &R::eventType),     D::key("eventState", &R::eventState),
-            D::key("eventDescription", &R::eventDescription), D::key("deviceID", &R::deviceID)};
 }
 
 // The gateway's "InternetAccess" to "currentVerifyMode", the channel controller's keys among them.
@@ -176,7 +165,7 @@ PROTOCOL_REPLY_SCHEMA(Korva_AccessControllerEventRsp) {
 
 PROTOCOL_REPLY_SCHEMA(Korva_AccessControlEventResponse) {
     std::vector<Field> keys;
-    for (Field& f : notificationKeys<Self>()) keys.push_back(f);
+    for (Field& f : notificationkeys::head<Self>()) keys.push_back(f);
     keys.push_back(key("AccessControllerEvent", &Self::accessControllerEvent));
     keys.push_back(key("URLCertificationType", &Self::urlCertificationType));
     return Schema(std::move(keys));
@@ -242,7 +231,7 @@ PROTOCOL_REPLY_SCHEMA(Korva_VoiceTalkEvent) {
 
 PROTOCOL_REPLY_SCHEMA(Korva_VoiceTalkEventResponse) {
     std::vector<Field> keys;
-    for (Field& f : notificationKeys<Self>()) keys.push_back(f);
+    for (Field& f : notificationkeys::head<Self>()) keys.push_back(f);
     keys.push_back(key("VoiceTalkEvent", &Self::voiceTalkEvent));
     return Schema(std::move(keys));
 }
@@ -316,7 +305,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEventData) {
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInforEventRsp) {
     std::vector<Field> keys;
-    for (Field& f : notificationKeys<Self>()) keys.push_back(f);
+    for (Field& f : notificationkeys::head<Self>()) keys.push_back(f);
     keys.push_back(key("IDCardInfoEvent", &Self::idCardInfoEvent));
     return Schema(std::move(keys));
 }

@@ -15,6 +15,7 @@ schema::Schema iconKeys() {
     }
         .recordNone();
 }
+
 // How recordings are searched and played: "fileMergedMode" to "searchFileCameraMode".
 template <class R>
 std::vector<schema::Field> playbackKeys() {
