@@ -1,6 +1,6 @@
 #include "JSONStruct/Visitor/Appointment.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Visitor/VisitorKeyTables.h"
 
 namespace protocol {
 
@@ -9,27 +9,37 @@ namespace {
 template <class R>
 std::vector<schema::Field> appointmentKeys() {
     using D = schema::Def<R>;
+    return schema::join({
+        {
+            D::key("name", &R::name_),
+            D::key("gender", &R::gender),
+            D::key("phone", &R::phone),
+            D::key("visitExpectTime", &R::visitExpectTime),
+            D::key("leaveExpectTime", &R::leaveExpectTime),
+            D::key("visitReasonID", &R::visitReasonID),
+            D::key("visitReason", &R::visitReason),
+            D::key("receptionistID", &R::receptionistID),
+            D::key("receptionistName", &R::receptionistName),
+            D::key("receptionistNumber", &R::receptionistNumber),
+            D::key("receptionistDepartment", &R::receptionistDepartment),
+            D::key("accessPointGroup", &R::accessPointGroup),
+        },
+        visitorkeys::visitDetails<R>(),
+    });
+}
+
+// A booked visit as read back: "name" to "receptionistID".
+template <class R>
+std::vector<schema::Field> bookedVisit() {
+    using D = schema::Def<R>;
     return {
-        D::key("name", &R::name_),
+        D::key("name", &R::name),
         D::key("gender", &R::gender),
         D::key("phone", &R::phone),
         D::key("visitExpectTime", &R::visitExpectTime),
         D::key("leaveExpectTime", &R::leaveExpectTime),
         D::key("visitReasonID", &R::visitReasonID),
-        D::key("visitReason", &R::visitReason),
         D::key("receptionistID", &R::receptionistID),
-        D::key("receptionistName", &R::receptionistName),
-        D::key("receptionistNumber", &R::receptionistNumber),
-        D::key("receptionistDepartment", &R::receptionistDepartment),
-        D::key("accessPointGroup", &R::accessPointGroup),
-        D::key("accompanyingPersonnelNumber", &R::accompanyingPersonnelNumber),
-        D::key("identityType", &R::identityType),
-        D::key("identityCode", &R::identityCode),
-        D::key("plateCode", &R::plateCode),
-        D::key("Company", &R::company),
-        D::key("belongings", &R::belongings),
-        D::key("address", &R::address),
-        D::key("remark", &R::remark),
     };
 }
 }  // namespace
@@ -43,52 +53,28 @@ PROTOCOL_INBOUND_SCHEMA(ModifyAppointment, "modifyAppointment") {
 }
 
 PROTOCOL_REPLY_SCHEMA(QueryAppointment) {
-    return {
-        key("guid", &Self::guid),
-        key("name", &Self::name),
-        key("gender", &Self::gender),
-        key("phone", &Self::phone),
-        key("visitExpectTime", &Self::visitExpectTime),
-        key("leaveExpectTime", &Self::leaveExpectTime),
-        key("visitReasonID", &Self::visitReasonID),
-        key("receptionistID", &Self::receptionistID),
-        key("accessPointGroup", &Self::accessPointGroup),
-        key("accompanyingPersonnelNumber", &Self::accompanyingPersonnelNumber),
-        key("identityType", &Self::identityType),
-        key("identityCode", &Self::identityCode),
-        key("plateCode", &Self::plateCode),
-        key("Company", &Self::company),
-        key("belongings", &Self::belongings),
-        key("address", &Self::address),
-        key("remark", &Self::remark),
-    };
+    return Schema(schema::join({
+        {key("guid", &Self::guid)},
+        bookedVisit<Self>(),
+        {key("accessPointGroup", &Self::accessPointGroup)},
+        visitorkeys::visitDetails<Self>(),
+    }));
 }
 
 PROTOCOL_REPLY_SCHEMA(AppointmentResult) {
-    return Schema{
-        key("appointmentID", &Self::appointmentID),
-        key("name", &Self::name),
-        key("gender", &Self::gender),
-        key("phone", &Self::phone),
-        key("visitExpectTime", &Self::visitExpectTime),
-        key("leaveExpectTime", &Self::leaveExpectTime),
-        key("visitReasonID", &Self::visitReasonID),
-        key("receptionistID", &Self::receptionistID),
-        key("visitReasonName", &Self::visitReasonName),
-        key("receptionistName", &Self::receptionistName),
-        key("receptionistNumber", &Self::receptionistNumber),
-        key("receptionistDepartment", &Self::receptionistDepartment),
-        key("visitGroupGuid", &Self::visitGroupGuid),
-        key("accompanyingPersonnelNumber", &Self::accompanyingPersonnelNumber),
-        key("identityType", &Self::identityType),
-        key("identityCode", &Self::identityCode),
-        key("plateCode", &Self::plateCode),
-        key("Company", &Self::company),
-        key("belongings", &Self::belongings),
-        key("address", &Self::address),
-        key("remark", &Self::remark),
-        key("authCode", &Self::authCode),
-    }
+    return Schema(schema::join({
+                      {key("appointmentID", &Self::appointmentID)},
+                      bookedVisit<Self>(),
+                      {
+                          key("visitReasonName", &Self::visitReasonName),
+                          key("receptionistName", &Self::receptionistName),
+                          key("receptionistNumber", &Self::receptionistNumber),
+                          key("receptionistDepartment", &Self::receptionistDepartment),
+                          key("visitGroupGuid", &Self::visitGroupGuid),
+                      },
+                      visitorkeys::visitDetails<Self>(),
+                      {key("authCode", &Self::authCode)},
+                  }))
         .readOrder({"appointmentID", "name", "gender", "phone", "visitExpectTime", "leaveExpectTime",
                     "visitReasonID", "visitReasonName", "receptionistID", "receptionistName", "receptionistNumber",
                     "receptionistDepartment", "visitGroupGuid", "accompanyingPersonnelNumber", "identityType",

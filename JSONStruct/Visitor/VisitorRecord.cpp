@@ -1,6 +1,6 @@
 #include "JSONStruct/Visitor/VisitorRecord.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Visitor/VisitorKeyTables.h"
 
 namespace protocol {
 
@@ -27,40 +27,37 @@ PROTOCOL_REPLY_SCHEMA(VisitGroup) {
 }
 
 PROTOCOL_REPLY_SCHEMA(VisitorRecordResult) {
-    return Schema{
-        key("guid", &Self::guid),
-        key("name", &Self::name),
-        key("gender", &Self::gender),
-        key("phone", &Self::phone),
-        key("cardNo", &Self::cardNo),
-        key("visitTime", &Self::visitTime),
-        key("leaveTime", &Self::leaveTime),
-        key("visitReasonID", &Self::visitReasonID),
-        key("visitReasonName", &Self::visitReasonName),
-        key("orgPath", &Self::orgPath),
-        key("receptionistID", &Self::receptionistID),
-        key("receptionistName", &Self::receptionistName),
-        key("visitGroupList", &Self::visitGroupList),
-        key("accompanyingPersonnelNumber", &Self::accompanyingPersonnelNumber),
-        key("identityType", &Self::identityType),
-        key("identityCode", &Self::identityCode),
-        key("plateCode", &Self::plateCode),
-        key("Company", &Self::company),
-        key("belongings", &Self::belongings),
-        key("address", &Self::address),
-        key("remark", &Self::remark),
-        key("state", &Self::state),
-        key("ORCodeEnabled", &Self::orCodeEnabled),
-        key("authCode", &Self::authCode),
-        key("authType", &Self::authType),
-        key("appointmentVisitTime", &Self::appointmentVisitTime),
-        key("appointmentLeaveTime", &Self::appointmentLeaveTime),
-        key("registerType", &Self::registerType),
-        key("registerStatus", &Self::registerStatus),
-        key("DownloadResult", &Self::downloadResult),
-        key("faceImageUrl", &Self::faceImageUrl),
-        key("QuickRegister", &Self::quickRegister),
-    }
+    return Schema(schema::join({
+                      {
+                          key("guid", &Self::guid),
+                          key("name", &Self::name),
+                          key("gender", &Self::gender),
+                          key("phone", &Self::phone),
+                          key("cardNo", &Self::cardNo),
+                          key("visitTime", &Self::visitTime),
+                          key("leaveTime", &Self::leaveTime),
+                          key("visitReasonID", &Self::visitReasonID),
+                          key("visitReasonName", &Self::visitReasonName),
+                          key("orgPath", &Self::orgPath),
+                          key("receptionistID", &Self::receptionistID),
+                          key("receptionistName", &Self::receptionistName),
+                          key("visitGroupList", &Self::visitGroupList),
+                      },
+                      visitorkeys::visitDetails<Self>(),
+                      {
+                          key("state", &Self::state),
+                          key("ORCodeEnabled", &Self::orCodeEnabled),
+                          key("authCode", &Self::authCode),
+                          key("authType", &Self::authType),
+                          key("appointmentVisitTime", &Self::appointmentVisitTime),
+                          key("appointmentLeaveTime", &Self::appointmentLeaveTime),
+                          key("registerType", &Self::registerType),
+                          key("registerStatus", &Self::registerStatus),
+                          key("DownloadResult", &Self::downloadResult),
+                          key("faceImageUrl", &Self::faceImageUrl),
+                          key("QuickRegister", &Self::quickRegister),
+                      },
+                  }))
         .readOrder({"guid", "name", "gender", "phone", "cardNo", "visitTime", "leaveTime", "visitReasonID",
                     "visitReasonName", "receptionistID", "receptionistName", "orgPath", "visitGroupList",
                     "accompanyingPersonnelNumber", "identityType", "identityCode", "plateCode", "Company",

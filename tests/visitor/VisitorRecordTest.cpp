@@ -76,6 +76,21 @@ TEST(VisitorRecordRecords, WritersWriteEveryUnfilteredKeyInTableOrder) {
     EXPECT_EQ(sbtest::writeJson(r).find("visitGroupList"), std::string::npos);
 }
 
+TEST(VisitorRecordRecords, EveryKeyOfAVisitIsWrittenAsReadInItsOrder) {
+    const std::string text =
+        R"({"guid":"gu2","name":"na3","gender":4,"phone":"ph5","cardNo":"ca6","visitTime":"vi7",)"
+        R"("leaveTime":"le8","visitReasonID":"vi9","visitReasonName":"vi10","orgPath":"or11",)"
+        R"("receptionistID":"re12","receptionistName":"re13","visitGroupList":[{"visitGroupGuid":"vvis",)"
+        R"("visitGroupName":"vvis"}],"accompanyingPersonnelNumber":15,"identityType":16,"identityCode":"id17",)"
+        R"("plateCode":"pl18","Company":"Co19","belongings":"be20","address":"ad21","remark":"re22",)"
+        R"("state":23,"ORCodeEnabled":24,"authCode":"au25","authType":"au26","appointmentVisitTime":"ap27",)"
+        R"("appointmentLeaveTime":"ap28","registerType":"re29","registerStatus":"re30","DownloadResult":31,)"
+        R"("faceImageUrl":"fa32","QuickRegister":33})";
+    protocol::VisitorRecordResult r;
+    sbtest::readJson(r, text);
+    EXPECT_EQ(sbtest::writeJson(r), text);
+}
+
 class RecordComm : public sbtest::RequestTableTest {};
 
 TEST_F(RecordComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
