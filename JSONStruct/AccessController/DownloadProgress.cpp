@@ -1,5 +1,6 @@
 #include "JSONStruct/AccessController/DownloadProgress.h"
 
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -49,18 +50,7 @@ PROTOCOL_INBOUND_SCHEMA(DetailsQueryCondition, "DetailsQueryCondition") {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(DetailsFilterCondition, "DetailsFilterCondition") {
-    return {
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("filterKeyWord", &Self::filterKeyWord),
-        key("sortRole", &Self::sortRole),
-        key("sessionID", &Self::sessionID),
-        key("preciseSearch", &Self::preciseSearch),
-        key("descending", &Self::descending),
-    };
-}
+PROTOCOL_INBOUND_SCHEMA(DetailsFilterCondition, "DetailsFilterCondition") { return filterkeys::session<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(DeviceDownloadDetailsCont, "deviceDownloadDetailsCont") {
     return {

@@ -1,5 +1,6 @@
 #include "JSONStruct/AccessController/FirstPerson.h"
 
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -53,14 +54,7 @@ PROTOCOL_INBOUND_SCHEMA(FirstPersonQueryCondition, "firstPersonQueryCondition") 
 }
 
 PROTOCOL_INBOUND_SCHEMA(FirstPersonFilterCondition, "firstPersonFilterCondition") {
-    return {
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("filterKeyWord", &Self::filterKeyWord),
-        key("sortRole", &Self::sortRole),
-        key("descending", &Self::descending),
-    };
+    return Schema(filterkeys::keyword<Self>());
 }
 
 PROTOCOL_INBOUND_SCHEMA(FirstPersonCondition, "firstPersonCondition") {

@@ -1,5 +1,6 @@
 #include "JSONStruct/AccessController/IntercomLog.h"
 
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -10,19 +11,6 @@ using schema::Field;
 std::vector<Field> with(std::vector<Field> fields, std::initializer_list<Field> more) {
     fields.insert(fields.end(), more);
     return fields;
-}
-
-// Paging and sorting of both logs.
-template <class R>
-schema::Schema filterKeys() {
-    using D = schema::Def<R>;
-    return {
-        D::key("pageSize", &R::pageSize),
-        D::key("pageNo", &R::pageNo),
-        D::key("pageChangeOnly", &R::pageChangeOnly),
-        D::key("sortRole", &R::sortRole),
-        D::key("descending", &R::descending),
-    };
 }
 
 // A dial entry before its person.
@@ -76,7 +64,7 @@ PROTOCOL_INBOUND_SCHEMA(DialInfoAdd, "dailInfosAdd") { return {inlined(&Self::di
 PROTOCOL_INBOUND_SCHEMA(DialInfoDelete, "dailInfosDelete") { return {inlined(&Self::dialInfoGuid)}; }
 PROTOCOL_INBOUND_SCHEMA(DialInfoUpdata, "dailInfosUpdata") { return {inlined(&Self::dialInfoGuid)}; }
 
-PROTOCOL_INBOUND_SCHEMA(DailFilterCondition, "dailFilterCondition") { return filterKeys<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(DailFilterCondition, "dailFilterCondition") { return filterkeys::sorted<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(DailInfosGet, "dailInfosGet") {
     return {
@@ -133,7 +121,7 @@ PROTOCOL_INBOUND_SCHEMA(NoticeUpdateDeleteFlag, "noticeUpdataDeleteFlag") {
 PROTOCOL_INBOUND_SCHEMA(NoticeUpdateUnReader, "noticeUpdataDeleteFlag") { return Schema(std::vector<Field>{}); }
 PROTOCOL_INBOUND_SCHEMA(NoticeUpdateReader, "noticeUpdataDeleteFlag") { return Schema(std::vector<Field>{}); }
 
-PROTOCOL_INBOUND_SCHEMA(NoticeFilterCondition, "noticeFilterCondition") { return filterKeys<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(NoticeFilterCondition, "noticeFilterCondition") { return filterkeys::sorted<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(NoticeGet, "noticeGet") {
     return {

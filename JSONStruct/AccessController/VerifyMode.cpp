@@ -1,5 +1,6 @@
 #include "JSONStruct/AccessController/VerifyMode.h"
 
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -12,14 +13,7 @@ PROTOCOL_INBOUND_SCHEMA(PersonnelVerifyModeQueryCondition, "personnelVerifyModeQ
 }
 
 PROTOCOL_INBOUND_SCHEMA(PersonnelVerifyModeFilterCondition, "personnelVerifyModeFilterCondition") {
-    return {
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("filterKeyWord", &Self::filterKeyWord),
-        key("sortRole", &Self::sortRole),
-        key("descending", &Self::descending),
-    };
+    return Schema(filterkeys::keyword<Self>());
 }
 
 PROTOCOL_INBOUND_SCHEMA(PersonnelVerifyModeCondition, "personnelVerifyModeCondition") {

@@ -1,5 +1,6 @@
 #include "JSONStruct/Alarm/AlarmLogCondition.h"
 
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -52,13 +53,7 @@ PROTOCOL_INBOUND_SCHEMA(AlarmQueryCondition, "alarmQueryCondition") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(AlarmLogFilterCondition, "alarmLogFilterCondition") {
-    return {
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("sortRole", &Self::sortRole),
-        key("descending", &Self::descending),
-    };
+    return filterkeys::sorted<Self>();
 }
 
 PROTOCOL_INBOUND_SCHEMA(AlarmLogCondition, "alarmLogCondition") {

@@ -1,5 +1,6 @@
 #include "JSONStruct/Attendance/Checkpoints.h"
 
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -45,13 +46,7 @@ PROTOCOL_INBOUND_SCHEMA(CheckPointQueryCondition, "checkPointQueryCondition") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(CheckPointFilterCondition, "checkPointFilterCondition") {
-    return {
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("sortRole", &Self::sortRole),
-        key("descending", &Self::descending),
-    };
+    return filterkeys::sorted<Self>();
 }
 
 PROTOCOL_INBOUND_SCHEMA(CheckPointCondition, "checkPointCondition") {

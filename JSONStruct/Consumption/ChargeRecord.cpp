@@ -1,19 +1,13 @@
 #include "JSONStruct/Consumption/ChargeRecord.h"
 
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 #include "Protocol/JSONStruct/Validators.h"
 
 namespace protocol {
 
 PROTOCOL_INBOUND_SCHEMA(FilterConditionConsumption, "filterCondition") {
-    return {
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("filterKeyWord", &Self::filterKeyWord),
-        key("sortRole", &Self::sortRole),
-        key("descending", &Self::descending),
-    };
+    return Schema(filterkeys::keyword<Self>());
 }
 
 PROTOCOL_INBOUND_SCHEMA(QueryConditionConsumption, "queryCondition") {

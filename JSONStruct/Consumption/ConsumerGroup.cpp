@@ -1,6 +1,7 @@
 #include "JSONStruct/Consumption/ConsumerGroup.h"
 
 #include "JSONStruct/DeviceManagement/FieldChecks.h"
+#include "JSONStruct/Framework/FilterKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 #include "Protocol/JSONStruct/Validators.h"
 
@@ -123,18 +124,7 @@ PROTOCOL_REPLY_SCHEMA(ConsumerGroupDownloadProgressData) {
     return {key("consumerGroupDownloadProgress", &Self::consumerGroupDownloadProgress)};
 }
 
-PROTOCOL_INBOUND_SCHEMA(ConditionFilter, "conditionFilter") {
-    return {
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("filterKeyWord", &Self::filterKeyWord),
-        key("sortRole", &Self::sortRole),
-        key("sessionID", &Self::sessionID),
-        key("preciseSearch", &Self::preciseSearch),
-        key("descending", &Self::descending),
-    };
-}
+PROTOCOL_INBOUND_SCHEMA(ConditionFilter, "conditionFilter") { return filterkeys::session<Self>(); }
 
 PROTOCOL_INBOUND_SCHEMA(ConditionQuery, "conditionQuery") {
     return {

@@ -1,6 +1,7 @@
 #include "JSONStruct/Framework/ClientLog.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Framework/FilterKeyTables.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
@@ -52,20 +53,17 @@ PROTOCOL_INBOUND_SCHEMA(LogQueryCondition, "logQueryCondition") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(LogFilterCondition, "logFilterCondition") {
-    std::vector<Field> keys{
-        key("pageSize", &Self::pageSize),
-        key("pageNo", &Self::pageNo),
-        key("pageChangeOnly", &Self::pageChangeOnly),
-        key("filterKeyWord", &Self::filterKeyWord),
-        key("sortRole", &Self::sortRole),
-        key("descending", &Self::descending),
-        key("mainTypeList", &Self::mainTypeList),
-        key("logTypeList", &Self::logTypeList),
-        key("operateBeginTime", &Self::operateBeginTime),
-        key("operateEndTime", &Self::operateEndTime),
-    };
-    for (Field& f : filterLists<Self>()) keys.push_back(f);
-    return Schema(std::move(keys)).recordNone();
+    return Schema(schema::join({
+                      filterkeys::keyword<Self>(),
+                      {
+                          key("mainTypeList", &Self::mainTypeList),
+                          key("logTypeList", &Self::logTypeList),
+                          key("operateBeginTime", &Self::operateBeginTime),
+                          key("operateEndTime", &Self::operateEndTime),
+                      },
+                      filterLists<Self>(),
+                  }))
+        .recordNone();
 }
 
 PROTOCOL_INBOUND_SCHEMA(LogCodition, "logCodition") {
@@ -96,9 +94,9 @@ PROTOCOL_REPLY_SCHEMA(LogData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(LogFilterConditionSupported) {
-    std::vector<Field> keys{key("mainTypeList", &Self::mainTypeList), key("logTypeList", &Self::logTypeList)};
-    for (Field& f : filterLists<Self>()) keys.push_back(f);
-    return Schema(std::move(keys)).recordNone();
+    return Schema(schema::join({{key("mainTypeList", &Self::mainTypeList), key("logTypeList", &Self::logTypeList)},
+                                filterLists<Self>()}))
+        .recordNone();
 }
 
 PROTOCOL_REPLY_SCHEMA(LogFilterConditionSupportedData) {
