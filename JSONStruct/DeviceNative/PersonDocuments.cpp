@@ -1,6 +1,6 @@
 #include "JSONStruct/DeviceNative/PersonDocuments.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
 
@@ -23,31 +23,44 @@ void foundCallNumbers(UserInfoCfg& r) { r.hasCallNumbers = true; }
 // The intercom numbers go out only with call numbers; floors only when there are some.
 bool writeFloorNumbers(const UserInfoCfg& r) { return !r.callNumbers.empty() && !r.floorNumbers.empty(); }
 bool writeCallNumbers(const UserInfoCfg& r) { return !r.callNumbers.empty(); }
+
+// A person's rights and home on the device: "Valid" to "floorNumber".
+template <class R>
+std::vector<schema::Field> rightKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("Valid", &R::valid),
+        D::key("belongGroup", &R::belongGroup),
+        D::key("password", &R::password),
+        D::key("doorRight", &R::doorRight),
+        D::key("RightPlan", &R::rightPlan),
+        D::key("maxOpenDoorTime", &R::maxOpenDoorTime),
+        D::key("openDoorTime", &R::openDoorTime),
+        D::key("roomNumber", &R::roomNumber),
+        D::key("floorNumber", &R::floorNumber),
+    };
+}
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(UserInfoCfg, "UserInfo") {
-    return {
-        key("employeeNo", &Self::employeeNo),
-        key("name", &Self::name_),
-        key("userType", &Self::userType),
-        key("closeDelayEnabled", &Self::closeDelayEnabled),
-        key("Valid", &Self::valid),
-        key("belongGroup", &Self::belongGroup),
-        key("password", &Self::password),
-        key("doorRight", &Self::doorRight),
-        key("RightPlan", &Self::rightPlan),
-        key("maxOpenDoorTime", &Self::maxOpenDoorTime),
-        key("openDoorTime", &Self::openDoorTime),
-        key("roomNumber", &Self::roomNumber),
-        key("floorNumber", &Self::floorNumber),
-        key("doubleLockRight", &Self::doubleLockRight),
-        key("localUIRight", &Self::localUIRight),
-        key("userVerifyMode", &Self::userVerifyMode),
-        key("checkUser", &Self::checkUser),
-        key("floorNumbers", &Self::floorNumbers).whenRead(&foundFloorNumbers).writtenWhen(&writeFloorNumbers),
-        key("callNumbers", &Self::callNumbers).whenRead(&foundCallNumbers).writtenWhen(&writeCallNumbers),
-        key("gender", &Self::gender),
-    };
+    return Schema(schema::join({
+        {
+            key("employeeNo", &Self::employeeNo),
+            key("name", &Self::name_),
+            key("userType", &Self::userType),
+            key("closeDelayEnabled", &Self::closeDelayEnabled),
+        },
+        rightKeys<Self>(),
+        {
+            key("doubleLockRight", &Self::doubleLockRight),
+            key("localUIRight", &Self::localUIRight),
+            key("userVerifyMode", &Self::userVerifyMode),
+            key("checkUser", &Self::checkUser),
+            key("floorNumbers", &Self::floorNumbers).whenRead(&foundFloorNumbers).writtenWhen(&writeFloorNumbers),
+            key("callNumbers", &Self::callNumbers).whenRead(&foundCallNumbers).writtenWhen(&writeCallNumbers),
+            key("gender", &Self::gender),
+        },
+    }));
 }
 
 // The counts and identity of a search result, shared by the person, card and consumption searches.
@@ -87,29 +100,25 @@ PROTOCOL_INBOUND_SCHEMA(CommonCardInfoSearchCond, "CommonCardInfoSearchCond") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsCardCfg, "AcsCardCfg") {
-    return {
-        key("cardNo", &Self::cardNo),
-        key("cardValid", &Self::cardValid),
-        key("cardType", &Self::cardType),
-        key("leaderCard", &Self::leaderCard),
-        key("userType", &Self::userType),
-        key("Valid", &Self::valid),
-        key("belongGroup", &Self::belongGroup),
-        key("password", &Self::password),
-        key("doorRight", &Self::doorRight),
-        key("RightPlan", &Self::rightPlan),
-        key("maxOpenDoorTime", &Self::maxOpenDoorTime),
-        key("openDoorTime", &Self::openDoorTime),
-        key("roomNumber", &Self::roomNumber),
-        key("floorNumber", &Self::floorNumber),
-        key("name", &Self::name_),
-        key("employeeNo", &Self::employeeNo),
-        key("departmentNo", &Self::departmentNo),
-        key("schedulePlanNo", &Self::schedulePlanNo),
-        key("schedulePlanType", &Self::schedulePlanType),
-        key("checkUser", &Self::checkUser),
-        key("simNum", &Self::simNum),
-    };
+    return Schema(schema::join({
+        {
+            key("cardNo", &Self::cardNo),
+            key("cardValid", &Self::cardValid),
+            key("cardType", &Self::cardType),
+            key("leaderCard", &Self::leaderCard),
+            key("userType", &Self::userType),
+        },
+        rightKeys<Self>(),
+        {
+            key("name", &Self::name_),
+            key("employeeNo", &Self::employeeNo),
+            key("departmentNo", &Self::departmentNo),
+            key("schedulePlanNo", &Self::schedulePlanNo),
+            key("schedulePlanType", &Self::schedulePlanType),
+            key("checkUser", &Self::checkUser),
+            key("simNum", &Self::simNum),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(ConsumeCardInfo, "CardInfo") {

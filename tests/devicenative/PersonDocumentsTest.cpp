@@ -67,6 +67,18 @@ TEST(PersonDocuments, PersonReadsItsNestedRecordsAndWritesInTableOrder) {
     EXPECT_STREQ(search.userInfo[0].name(), "UserInfo");
 }
 
+TEST(PersonDocuments, CardConfigurationWritesTheRightsInTableOrder) {
+    protocol::AcsCardCfg card;
+    sbtest::readJson(card, R"({"RightPlan":[{"doorNo":1,"planTemplateNo":"p"}],)"
+                           R"("Valid":{"enable":true,"beginTime":"b","endTime":"e","timeType":"t"}})");
+    EXPECT_EQ(sbtest::writeJson(card),
+        R"({"cardNo":"","cardValid":false,"cardType":0,"leaderCard":false,"userType":0,"Valid":{"enable":true,)"
+        R"("beginTime":"b","endTime":"e","timeType":"t"},"belongGroup":"","password":"","doorRight":"",)"
+        R"("RightPlan":[{"doorNo":1,"planTemplateNo":"p"}],"maxOpenDoorTime":0,"openDoorTime":0,)"
+        R"("roomNumber":0,"floorNumber":0,"name":"","employeeNo":0,"departmentNo":0,"schedulePlanNo":0,)"
+        R"("schedulePlanType":0,"checkUser":false,"simNum":""})");
+}
+
 TEST(PersonDocuments, CardRecordsAndSearches) {
     protocol::CardInfoCfg card;
     sbtest::readJson(card, R"({"leaderCard":true,"CARDNO":"123"})");
