@@ -1,5 +1,6 @@
 #include "JSONStruct/DeviceBiometric/CaptureSearchRecords.h"
 
+#include "JSONStruct/DeviceNative/SearchResultKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -15,13 +16,7 @@ PROTOCOL_INBOUND_SCHEMA(SearchTaskCond, "SearchTaskCond") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(SearchTaskResponse, "SearchTaskResponse") {
-    return {
-        key("searchID", &Self::searchID),
-        key("responseStatusStrg", &Self::responseStatusStrg),
-        key("numOfMatches", &Self::numOfMatches),
-        key("totalMatches", &Self::totalMatches),
-        key("DataCollections", &Self::DataCollections),
-    };
+    return searchresultkeys::withList("DataCollections", &Self::DataCollections);
 }
 
 PROTOCOL_INBOUND_SCHEMA(SearchCaptureData, "SearchCaptureData") {

@@ -1,6 +1,7 @@
 #include "JSONStruct/DeviceNative/AcsEvents.h"
 
 #include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
+#include "JSONStruct/DeviceNative/SearchResultKeyTables.h"
 
 namespace protocol {
 
@@ -39,13 +40,7 @@ PROTOCOL_INBOUND_SCHEMA(Info, "Info") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsEventSearch, "AcsEvent") {
-    return {
-        key("searchID", &Self::searchID),
-        key("responseStatusStrg", &Self::responseStatusStrg),
-        key("numOfMatches", &Self::numOfMatches),
-        key("totalMatches", &Self::totalMatches),
-        key("InfoList", &Self::infoList),
-    };
+    return searchresultkeys::withList("InfoList", &Self::infoList);
 }
 
 PROTOCOL_INBOUND_SCHEMA(AcsEventCondCap, "AcsEventCond") {

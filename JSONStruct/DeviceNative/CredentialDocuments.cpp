@@ -1,5 +1,6 @@
 #include "JSONStruct/DeviceNative/CredentialDocuments.h"
 
+#include "JSONStruct/DeviceNative/SearchResultKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -20,13 +21,8 @@ PROTOCOL_INBOUND_SCHEMA(FingerCfg, "FingerCfg") {
 PROTOCOL_INBOUND_SCHEMA(FingerPrintConfig, "FingerPrintCfg") { return {key("FingerCfg", &Self::fingerCfg)}; }
 
 PROTOCOL_INBOUND_SCHEMA(FingerPrintSearch, "FingerPrintInfo") {
-    return {
-        key("searchID", &Self::searchID),
-        key("responseStatusStrg", &Self::responseStatusStrg),
-        key("numOfMatches", &Self::numOfMatches),
-        key("totalMatches", &Self::totalMatches),
-        key("FingerPrintList", &Self::fingerPrintList).notRecorded(),
-    };
+    return Schema(schema::join({searchresultkeys::head<Self>(),
+                                {key("FingerPrintList", &Self::fingerPrintList).notRecorded()}}));
 }
 
 PROTOCOL_INBOUND_SCHEMA(FaceParamDVR, "FaceParamDVR") {

@@ -1,6 +1,6 @@
 #include "JSONStruct/DeviceNative/PersonDocuments.h"
 
-#include "Protocol/JSONStruct/KeyRuns.h"
+#include "JSONStruct/DeviceNative/SearchResultKeyTables.h"
 
 namespace protocol {
 
@@ -63,26 +63,7 @@ PROTOCOL_INBOUND_SCHEMA(UserInfoCfg, "UserInfo") {
     }));
 }
 
-// The counts and identity of a search result, shared by the person, card and consumption searches.
-template <class R>
-static std::vector<schema::Field> searchResultHead() {
-    using D = schema::Def<R>;
-    return {
-        D::key("searchID", &R::searchID),
-        D::key("responseStatusStrg", &R::responseStatusStrg),
-        D::key("numOfMatches", &R::numOfMatches),
-        D::key("totalMatches", &R::totalMatches),
-    };
-}
-
-template <class R, class L>
-static schema::Schema searchResult(const char* listKey, L R::*list) {
-    std::vector<schema::Field> fields = searchResultHead<R>();
-    fields.push_back(schema::Def<R>::key(listKey, list));
-    return schema::Schema(std::move(fields));
-}
-
-PROTOCOL_INBOUND_SCHEMA(UserInfoSearch, "UserInfoSearch") { return searchResult("UserInfo", &Self::userInfo); }
+PROTOCOL_INBOUND_SCHEMA(UserInfoSearch, "UserInfoSearch") { return searchresultkeys::withList("UserInfo", &Self::userInfo); }
 
 PROTOCOL_INBOUND_SCHEMA(CardInfoCfg, "Card") {
     return {
@@ -93,7 +74,7 @@ PROTOCOL_INBOUND_SCHEMA(CardInfoCfg, "Card") {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(CardInfoSearch, "CardInfoSearch") { return searchResult("CardInfo", &Self::cardInfo); }
+PROTOCOL_INBOUND_SCHEMA(CardInfoSearch, "CardInfoSearch") { return searchresultkeys::withList("CardInfo", &Self::cardInfo); }
 
 PROTOCOL_INBOUND_SCHEMA(CommonCardInfoSearchCond, "CommonCardInfoSearchCond") {
     return {key("EmployeeNoList", &Self::employeeNoList), key("CardNoList", &Self::cardNoList)};
@@ -158,7 +139,7 @@ PROTOCOL_INBOUND_SCHEMA(UserInfoConsumeCfg, "UserInfoConsumeCfg") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(UserInfoConsumeSearch, "UserInfoConsumeSearch") {
-    return searchResult("UserInfo", &Self::userInfo);
+    return searchresultkeys::withList("UserInfo", &Self::userInfo);
 }
 
 }  // namespace protocol

@@ -1,6 +1,7 @@
 #include "JSONStruct/Korva/EventDocuments.h"
 
 #include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
+#include "JSONStruct/DeviceNative/SearchResultKeyTables.h"
 #include "JSONStruct/Korva/NotificationKeyTables.h"
 
 namespace protocol {
@@ -48,14 +49,6 @@ std::vector<schema::Field> eventCaptureKeys() {
     };
 }
 
-// The keys of every event search result, its entries last.
-template <class R>
-std::vector<schema::Field> searchResultKeys() {
-    using D = schema::Def<R>;
-    return {D::key("searchID", &R::searchID), D::key("responseStatusStrg", &R::responseStatusStrg),
-            D::key("numOfMatches", &R::numOfMatches), D::key("totalMatches", &R::totalMatches),
-            D::key("InfoList", &R::infoList)};
-}
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(Korva_RegionCoordinates, "RegionCoordinates") {
@@ -93,7 +86,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_AcsEventUnit, "Info") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_AcsEvent, "AcsEvent") {
-    return searchResultKeys<Self>();
+    return searchresultkeys::withList("InfoList", &Self::infoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(Korva_RegionCoordinatesRsp) {
@@ -294,7 +287,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvent) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvents) {
-    return searchResultKeys<Self>();
+    return searchresultkeys::withList("InfoList", &Self::infoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEventData) {
@@ -327,7 +320,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventInfo) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEvent) {
-    return searchResultKeys<Self>();
+    return searchresultkeys::withList("InfoList", &Self::infoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventData) {
@@ -350,7 +343,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_TemperatureInfo) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEvent) {
-    return searchResultKeys<Self>();
+    return searchresultkeys::withList("InfoList", &Self::infoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEventData) {

@@ -1,5 +1,6 @@
 #include "JSONStruct/Visitor/VisitorEventDocuments.h"
 
+#include "JSONStruct/DeviceNative/SearchResultKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -99,13 +100,8 @@ PROTOCOL_INBOUND_SCHEMA(VisitorInfoSearchEvent, "VisitorInfoSearchEvent") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(VisitorInfoSearchEventConfirm, "VisitorInfoSearchEventConfirm") {
-    return {
-        key("searchID", &Self::searchID),
-        key("responseStatusStrg", &Self::responseStatusStrg),
-        key("numOfMatches", &Self::numOfMatches),
-        key("totalMatches", &Self::totalMatches),
-        key("VisitorInfo", &Self::visitorInfo).skipEmpty(),
-    };
+    return Schema(schema::join({searchresultkeys::head<Self>(),
+                                {key("VisitorInfo", &Self::visitorInfo).skipEmpty()}}));
 }
 
 }  // namespace protocol
