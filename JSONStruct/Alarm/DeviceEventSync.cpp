@@ -1,6 +1,7 @@
 #include "JSONStruct/Alarm/DeviceEventSync.h"
 
 #include "JSONStruct/DeviceNative/AcsEventKeyTables.h"
+#include "JSONStruct/DeviceNative/IdentityCardKeyTables.h"
 
 namespace protocol {
 
@@ -42,18 +43,11 @@ PROTOCOL_INBOUND_SCHEMA(EventSyncInfo, "eventSyncInfo") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(IDCardInfo, "iDCardInfo") {
-    return {
-        key("name", &Self::name_),
-        key("sex", &Self::sex),
-        key("birth", &Self::birth),
-        key("addr", &Self::addr),
-        key("IDCardNo", &Self::IDCardNo),
-        key("issuingAuthority", &Self::issuingAuthority),
-        key("startDate", &Self::startDate),
-        key("endDate", &Self::endDate),
-        key("nation", &Self::nation),
-        key("isLongTermEffective", &Self::isLongTermEffective),
-    };
+    return Schema(schema::join({
+        {key("name", &Self::name_)},
+        identitycardkeys::card<Self>(),
+        {key("isLongTermEffective", &Self::isLongTermEffective)},
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(IDCardInfoEvent, "iDCardInfoEvent") {

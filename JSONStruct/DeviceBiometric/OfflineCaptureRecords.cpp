@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include "JSONStruct/DeviceNative/IdentityCardKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
@@ -84,27 +85,24 @@ PROTOCOL_INBOUND_SCHEMA(FaceFeatureData, "FaceFeature") {
 PROTOCOL_INBOUND_SCHEMA(FingerprintMsg, "Fingerprint") { return {key("fingerprint", &Self::fingerprint)}; }
 
 PROTOCOL_INBOUND_SCHEMA(IdentityInfo, "IdentityInfo") {
-    return {
-        key("chnName", &Self::chnName),
-        key("enName", &Self::enName),
-        key("sex", &Self::sex),
-        key("birth", &Self::birth),
-        key("addr", &Self::addr),
-        key("IDCardNo", &Self::IDCardNo),
-        key("issuingAuthority", &Self::issuingAuthority),
-        key("startDate", &Self::startDate),
-        key("endDate", &Self::endDate),
-        key("nation", &Self::nation),
-        key("passNo", &Self::passNo),
-        key("issueNumber", &Self::issueNumber),
-        key("certificateType", &Self::certificateType),
-        key("permanentResidenceCardNo", &Self::permanentResidenceCardNo),
-        key("nationalityOrAreaCode", &Self::nationalityOrAreaCode),
-        key("version", &Self::version),
-        key("receivingAuthorityCode", &Self::receivingAuthorityCode),
-        key("FingerprintList", &Self::FingerprintList),
-        key("pic", &Self::pic),
-    };
+    return Schema(schema::join({
+        {
+            key("chnName", &Self::chnName),
+            key("enName", &Self::enName),
+        },
+        identitycardkeys::card<Self>(),
+        {
+            key("passNo", &Self::passNo),
+            key("issueNumber", &Self::issueNumber),
+            key("certificateType", &Self::certificateType),
+            key("permanentResidenceCardNo", &Self::permanentResidenceCardNo),
+            key("nationalityOrAreaCode", &Self::nationalityOrAreaCode),
+            key("version", &Self::version),
+            key("receivingAuthorityCode", &Self::receivingAuthorityCode),
+            key("FingerprintList", &Self::FingerprintList),
+            key("pic", &Self::pic),
+        },
+    }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(DataCollect, "DataCollect") {
