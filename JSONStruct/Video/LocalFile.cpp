@@ -1,25 +1,33 @@
 #include "JSONStruct/Video/LocalFile.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "Protocol/JSONStruct/KeyRuns.h"
 
 namespace protocol {
+
+namespace {
+// A recorded or captured file: "cameraGuid" to "timeEnd".
+template <class R>
+std::vector<schema::Field> fileKeys() {
+    using D = schema::Def<R>;
+    return {
+        D::key("cameraGuid", &R::cameraGuid),
+        D::key("groupGuid", &R::groupGuid),
+        D::key("fileName", &R::fileName),
+        D::key("videoFilePath", &R::videoFilePath),
+        D::key("picFilePath", &R::picFilePath),
+        D::key("timeOccur", &R::timeOccur),
+        D::key("timeBegin", &R::timeBegin),
+        D::key("timeEnd", &R::timeEnd),
+    };
+}
+}  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(LocalFile, "localFile") { return {key("type", &Self::type), key("guid", &Self::guid)}; }
 PROTOCOL_REPLY_SCHEMA(LocalFileResult) { return {key("path", &Self::path)}; }
 PROTOCOL_REPLY_SCHEMA(LocalFileResultData) { return {key("localFileResult", &Self::localFileResult)}; }
 
 PROTOCOL_INBOUND_SCHEMA(LocalFileNotify, "localFileNotify") {
-    return {
-        key("type", &Self::type),
-        key("cameraGuid", &Self::cameraGuid),
-        key("groupGuid", &Self::groupGuid),
-        key("fileName", &Self::fileName),
-        key("videoFilePath", &Self::videoFilePath),
-        key("picFilePath", &Self::picFilePath),
-        key("timeOccur", &Self::timeOccur),
-        key("timeBegin", &Self::timeBegin),
-        key("timeEnd", &Self::timeEnd),
-    };
+    return Schema(schema::join({{key("type", &Self::type)}, fileKeys<Self>()}));
 }
 PROTOCOL_REPLY_SCHEMA(FileNotifyResult) { return {key("guid", &Self::guid)}; }
 PROTOCOL_REPLY_SCHEMA(FileNotifyResultData) { return {key("fileNotifyResult", &Self::fileNotifyResult)}; }
@@ -35,19 +43,11 @@ PROTOCOL_INBOUND_SCHEMA(LocalFileQuery, "localFileQuery") {
 }
 
 PROTOCOL_REPLY_SCHEMA(LocalFileQueryResult) {
-    return {
-        key("type", &Self::type),
-        key("fileGuid", &Self::fileGuid),
-        key("cameraGuid", &Self::cameraGuid),
-        key("groupGuid", &Self::groupGuid),
-        key("fileName", &Self::fileName),
-        key("videoFilePath", &Self::videoFilePath),
-        key("picFilePath", &Self::picFilePath),
-        key("timeOccur", &Self::timeOccur),
-        key("timeBegin", &Self::timeBegin),
-        key("timeEnd", &Self::timeEnd),
-        key("filSize", &Self::filSize),
-    };
+    return Schema(schema::join({
+        {key("type", &Self::type), key("fileGuid", &Self::fileGuid)},
+        fileKeys<Self>(),
+        {key("filSize", &Self::filSize)},
+    }));
 }
 PROTOCOL_REPLY_SCHEMA(LocalFileQueryResultData) {
     return {key("localFileQueryResult", &Self::localFileQueryResult)};

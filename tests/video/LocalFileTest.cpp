@@ -46,6 +46,16 @@ TEST(LocalFileRecords, MisspeltKeysAndOddValues) {
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(data), "{}"));
 }
 
+TEST(LocalFileRecords, QueryResultWritesEveryKeyAsReadInItsOrder) {
+    const std::string text =
+        R"({"type":2,"fileGuid":"fi3","cameraGuid":"ca4","groupGuid":"gr5","fileName":"fi6","videoFilePath":"vi7",)"
+        R"("picFilePath":"pi8","timeOccur":9,"timeBegin":10,"timeEnd":11,"filSize":12})";
+    protocol::LocalFileQueryResult file;
+    sbtest::readJson(file, text);
+    EXPECT_EQ(sbtest::writeJson(file), text);
+    EXPECT_EQ(file.presentKeys.size(), 11u);
+}
+
 class LocalFileComm : public sbtest::RequestTableTest {};
 
 TEST_F(LocalFileComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
