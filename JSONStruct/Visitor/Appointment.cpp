@@ -10,13 +10,8 @@ template <class R>
 std::vector<schema::Field> appointmentKeys() {
     using D = schema::Def<R>;
     return schema::join({
+        visitorkeys::visitHead<R>(),
         {
-            D::key("name", &R::name_),
-            D::key("gender", &R::gender),
-            D::key("phone", &R::phone),
-            D::key("visitExpectTime", &R::visitExpectTime),
-            D::key("leaveExpectTime", &R::leaveExpectTime),
-            D::key("visitReasonID", &R::visitReasonID),
             D::key("visitReason", &R::visitReason),
             D::key("receptionistID", &R::receptionistID),
             D::key("receptionistName", &R::receptionistName),

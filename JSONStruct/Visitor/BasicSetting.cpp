@@ -1,6 +1,6 @@
 #include "JSONStruct/Visitor/BasicSetting.h"
 
-#include "Protocol/JSONStruct/Schema.h"
+#include "JSONStruct/Visitor/VisitorKeyTables.h"
 
 namespace protocol {
 
@@ -9,26 +9,23 @@ namespace {
 template <class R>
 std::vector<schema::Field> settingKeys() {
     using D = schema::Def<R>;
-    return {
-        D::key("name", &R::name_),
-        D::key("gender", &R::gender),
-        D::key("phone", &R::phone),
-        D::key("visitExpectTime", &R::visitExpectTime),
-        D::key("leaveExpectTime", &R::leaveExpectTime),
-        D::key("visitReasonID", &R::visitReasonID),
-        D::key("receptionistID", &R::receptionistID),
-        D::key("organization", &R::organization),
-        D::key("accessPointGroup", &R::accessPointGroup),
-        D::key("accompanyingPersonnelNumber", &R::accompanyingPersonnelNumber),
-        D::key("identityType", &R::identityType),
-        D::key("identityCode", &R::identityCode),
-        D::key("plateCode", &R::plateCode),
-        D::key("company", &R::company),
-        D::key("belongings", &R::belongings),
-        D::key("address", &R::address),
-        D::key("remark", &R::remark),
-        D::key("appointmentDay", &R::appointmentDay),
-    };
+    return schema::join({
+        visitorkeys::visitHead<R>(),
+        {
+            D::key("receptionistID", &R::receptionistID),
+            D::key("organization", &R::organization),
+            D::key("accessPointGroup", &R::accessPointGroup),
+            D::key("accompanyingPersonnelNumber", &R::accompanyingPersonnelNumber),
+            D::key("identityType", &R::identityType),
+            D::key("identityCode", &R::identityCode),
+            D::key("plateCode", &R::plateCode),
+            D::key("company", &R::company),
+            D::key("belongings", &R::belongings),
+            D::key("address", &R::address),
+            D::key("remark", &R::remark),
+            D::key("appointmentDay", &R::appointmentDay),
+        },
+    });
 }
 }  // namespace
 

@@ -1,11 +1,26 @@
 #pragma once
-// Key runs that a visitor's appointment and visit records share. Source-side only: a header that
+// Key runs that a visitor's appointment, visit and field setting records share. Source-side only: a header that
 // includes the codec is never installed.
 #include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
 namespace visitorkeys {
+
+// Who visits, when and why: "name" to "visitReasonID" (the appointment's values, or the settings of
+// those fields).
+template <class R>
+std::vector<schema::Field> visitHead() {
+    using D = schema::Def<R>;
+    return {
+        D::key("name", &R::name_),
+        D::key("gender", &R::gender),
+        D::key("phone", &R::phone),
+        D::key("visitExpectTime", &R::visitExpectTime),
+        D::key("leaveExpectTime", &R::leaveExpectTime),
+        D::key("visitReasonID", &R::visitReasonID),
+    };
+}
 
 // Who comes along and what the visitor brings: "accompanyingPersonnelNumber" to "remark".
 template <class R>
