@@ -54,15 +54,18 @@ bool CheckFingerDataComm::request(pc::FingerDataResponseData& out, const pc::Fin
 }
 
 bool FindFingerDataComm::request(pc::FingerDataListData& out, const pc::FingerGuidLists& in, std::string) {
-    if (!ServiceRequest(kPublic + "fingerData", kMethodGet).body(in).fetch(out)) return false;
-    for (pc::FingerData& finger : out.fingerDataList)
-        if (!personnelcipher::decryptInPlace(finger.fingerData)) return false;
-    return true;
+    return personnelcipher::fetchDeciphered(
+        ServiceRequest(kPublic + "fingerData", kMethodGet).body(in), out, [](pc::FingerDataListData& found) {
+            for (pc::FingerData& finger : found.fingerDataList)
+                if (!personnelcipher::decryptInPlace(finger.fingerData)) return false;
+            return true;
+        });
 }
 
 bool FindFacesComm::request(pc::FaceReturn& out, const pc::Face& in) {
-    return ServiceRequest(kPublic + "faceData", kMethodGet).body(in).fetch(out) &&
-           personnelcipher::decryptInPlace(out.data);
+    return personnelcipher::fetchDeciphered(
+        ServiceRequest(kPublic + "faceData", kMethodGet).body(in), out,
+        [](pc::FaceReturn& face) { return personnelcipher::decryptInPlace(face.data); });
 }
 
 bool AddFaceDataComm::request(pc::FaceDataResultListData& out, const pc::FaceDataList& in) {

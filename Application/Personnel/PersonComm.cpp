@@ -21,7 +21,8 @@ bool decryptPersons(TotalData& out, bool withPersonalFields = true) {
 
 // A page of persons read, then deciphered.
 bool fetchPersons(ServiceRequest&& request, TotalData& out, bool withPersonalFields = true) {
-    return request.fetch(out) && decryptPersons(out, withPersonalFields);
+    return personnelcipher::fetchDeciphered(request, out,
+                                            [&](TotalData& page) { return decryptPersons(page, withPersonalFields); });
 }
 
 }  // namespace
@@ -53,8 +54,9 @@ bool FindMultiPersonComm::request(NumberPersonnelData& out) {
 }
 
 bool FindPersonComm::request(PersonnelResp& out, const QueryPerson& in, std::string id, std::string) {
-    return ServiceRequest(kPersonnels + "/" + encodePathSegment(id), kMethodGet).body(in).timeout(3000).fetch(out) &&
-           personnelcipher::decryptPerson(out);
+    return personnelcipher::fetchDeciphered(
+        ServiceRequest(kPersonnels + "/" + encodePathSegment(id), kMethodGet).body(in).timeout(3000), out,
+        [](PersonnelResp& person) { return personnelcipher::decryptPerson(person); });
 }
 
 bool ModifyPersonComm::request(const PersonnelInfo& in, std::string id, std::string) {
@@ -100,19 +102,19 @@ bool FindPersonsOfOrgExComm::request(TotalPersonBasicData& out, const QueryMulti
 
 bool FindPersonbyCardNoComm::request(CardInfowithPguidData& out, const CardQueryCondition& in,
                                      const std::string& cardNo) {
-    if (!ServiceRequest("/vireo/v1/personalManagement/cards/" + encodePathSegment(cardNo), kMethodGet)
-             .body(in)
-             .fetch(out))
-        return false;
-    return personnelcipher::decryptInPlace(out.cardInfowithPguid.card.no) &&
-           personnelcipher::decryptCards(out.personnelResp.cardList);
+    return personnelcipher::fetchDeciphered(
+        ServiceRequest("/vireo/v1/personalManagement/cards/" + encodePathSegment(cardNo), kMethodGet).body(in), out,
+        [](CardInfowithPguidData& holder) {
+            return personnelcipher::decryptInPlace(holder.cardInfowithPguid.card.no) &&
+                   personnelcipher::decryptCards(holder.personnelResp.cardList);
+        });
 }
 
 bool CardNoCheckComm::request(CardNoResListData& out, const CardNoList& in) {
     CardNoList sent = in;
     if (!personnelcipher::encryptCardNos(sent)) return false;
-    return ServiceRequest("/vireo/v1/personalManagement/cards", kMethodSet).body(sent).fetch(out) &&
-           personnelcipher::decryptCardNoResults(out);
+    return personnelcipher::fetchDeciphered(ServiceRequest("/vireo/v1/personalManagement/cards", kMethodSet).body(sent),
+                                            out, &personnelcipher::decryptCardNoResults);
 }
 
 bool InternalFindPersonComm::request(PersonnelResp& out, const QueryPerson& in, std::string id) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/Core/ServiceRequest.h"
 #include "JSONStruct/Personnel/CredentialInfo.h"
 #include "JSONStruct/Personnel/PersonRecord.h"
 
@@ -52,6 +53,16 @@ bool decryptPerson(Person& person, bool withPersonalFields = true) {
         !(decryptBasic(person.basic) && decryptAddition(person.addition) && decryptAccesscontrol(person.accesscontrol)))
         return false;
     return decryptCards(person.cardList);
+}
+
+// A reply read and deciphered in a fresh record: `out` takes it only when the exchange, the parse and
+// every decipher succeeded, so that a failed find leaves the caller's record as it was.
+template <class T, class Decipher>
+bool fetchDeciphered(ServiceRequest& request, T& out, Decipher decipher) {
+    T fresh;
+    if (!request.fetch(fresh) || !decipher(fresh)) return false;
+    out = std::move(fresh);
+    return true;
 }
 
 }  // namespace personnelcipher

@@ -36,8 +36,9 @@ bool PersonsFileComm::requestUpload(std::shared_ptr<int> progress, std::string& 
     const std::string guid = Keel::GuidUtil::CreateGuid();
     uploadGuid = guid;
     RspInfos rejected;
+    // The closing post repeats the first slice's bytes (its own copy, not the reader's reused buffer).
     return postFileInSlices("/vireo/v1/personalManagement/uploadFile", filePath, "text/csv", guid, progress,
-                            rejected);
+                            rejected, ClosingSlice::FirstSlice);
 }
 
 bool PersonsFileComm::requestParseFile(std::string& jobGuid, const std::string& uploadGuid) {

@@ -14,9 +14,9 @@ class PersonsFileComm {
 public:
     // `text` is emptied first and takes the reply body on success.
     static bool requestTemplate(std::string& text);
-    // The file in 10 MiB slices, then the closing request; `progress` grows by each accepted slice's
-    // share, never past 100 in all. A file without content fails with the last error 22-204, sends
-    // nothing and leaves `uploadGuid` alone.
+    // The file in 10 MiB slices, then the closing request (number -1, carrying the first slice's bytes
+    // again); `progress` grows by each accepted slice's share, never past 100 in all. A file without
+    // content fails with the last error 22-204, sends nothing and leaves `uploadGuid` alone.
     static bool requestUpload(std::shared_ptr<int> progress, std::string& uploadGuid, const std::string& filePath);
     // `jobGuid` takes the reply's "guid" (empty when the reply does not parse) once the exchange succeeded.
     static bool requestParseFile(std::string& jobGuid, const std::string& uploadGuid);

@@ -161,6 +161,13 @@ TEST_F(BiometricCipherTest, FindsDecipherAndFailWhenDecipheringFails) {
     EXPECT_TRUE(svcbridge::FindFingerDataComm::request(found, FingerGuidLists()));
     EXPECT_EQ(cipher->deciphered, (std::vector<std::string>{"enc(f1)", "enc(f3)"}));
     EXPECT_EQ(found.fingerDataList[2].fingerData, "f3");
+    // A failed decipher fails the find and leaves the caller's record as it was.
+    cipher->failing = {"enc(f3)"};
+    replyData(R"J({"fingerDataList":[{"fingerData":"enc(f1)"},{"fingerData":"enc(f3)"}]})J");
+    EXPECT_FALSE(svcbridge::FindFingerDataComm::request(found, FingerGuidLists()));
+    ASSERT_EQ(found.fingerDataList.size(), 3u);
+    EXPECT_EQ(found.fingerDataList[0].fingerData, "f1");
+    cipher->failing.clear();
     FaceReturn face;
     replyData(R"J({"data":"enc(img)"})J");
     EXPECT_TRUE(svcbridge::FindFacesComm::request(face, Face()));
@@ -168,6 +175,7 @@ TEST_F(BiometricCipherTest, FindsDecipherAndFailWhenDecipheringFails) {
     cipher->failing = {"enc(img)"};
     replyData(R"J({"data":"enc(img)"})J");
     EXPECT_FALSE(svcbridge::FindFacesComm::request(face, Face()));
+    EXPECT_EQ(face.data, "img");
     // Internal finds hand the data out as received.
     cipher->deciphered.clear();
     replyData(R"J({"data":"enc(img)"})J");

@@ -130,21 +130,38 @@ TEST_F(PersonFieldProtectionTest, FindsDecipherThePersonsAndInternalFindsDoNot) 
     EXPECT_EQ(page.personnelResponse[0].cardList[0].no, "c1");
 }
 
-TEST_F(PersonFieldProtectionTest, FailedDecipheringFailsTheFind) {
+TEST_F(PersonFieldProtectionTest, FailedDecipheringFailsTheFindAndLeavesItsRecord) {
     cipher->failing = {"enc(pw)"};
     PersonnelResp person;
+    person.basic.guid = "kept";
     replyData(kPersonReply);
     EXPECT_FALSE(svcbridge::FindPersonComm::request(person, QueryPerson(), "p1"));
+    EXPECT_EQ(person.basic.guid, "kept");
+    EXPECT_EQ(person.basic.email, "");
     TotalData page;
-    replyData(std::string(R"({"personnelResponse":[)") + kPersonReply + "]}");
+    page.total = 7;
+    replyData(std::string(R"({"total":1,"personnelResponse":[)") + kPersonReply + "]}");
     EXPECT_FALSE(svcbridge::FindMultiPersonComm::request(page, QueryMultiPersons()));
+    EXPECT_EQ(page.total, 7);
+    EXPECT_TRUE(page.personnelResponse.empty());
     CardInfowithPguidData holder;
+    holder.cardInfowithPguid.personnelGUID = "kept";
     cipher->failing = {"enc(c2)"};
-    replyData(std::string(R"J({"cardInfowithPguid":{"card":{"no":"enc(c1)"}},"personnelResp":)J") + kPersonReply + "}");
+    cipher->deciphered.clear();
+    replyData(std::string(R"J({"cardInfowithPguid":{"personnelGUID":"p3","card":{"no":"enc(c1)"}},"personnelResp":)J") +
+              kPersonReply + "}");
     EXPECT_FALSE(svcbridge::FindPersonbyCardNoComm::request(holder, CardQueryCondition(), "c1"));
     // Only the card numbers of a card's holder are deciphered.
-    EXPECT_EQ(cipher->deciphered.back(), "enc(c2)");
-    EXPECT_EQ(holder.personnelResp.basic.email, "enc(e@x)");
+    EXPECT_EQ(cipher->deciphered, (std::vector<std::string>{"enc(c1)", "enc(c1)", "enc(c2)"}));
+    EXPECT_EQ(holder.cardInfowithPguid.personnelGUID, "kept");
+    EXPECT_TRUE(holder.personnelResp.cardList.empty());
+    CardNoResListData checked;
+    checked.cardNoResList.resize(1);
+    checked.cardNoResList[0].cardNo = "kept";
+    replyData(R"J({"cardNoResList":[{"cardNo":"enc(c2)"}]})J");
+    EXPECT_FALSE(svcbridge::CardNoCheckComm::request(checked, CardNoList()));
+    ASSERT_EQ(checked.cardNoResList.size(), 1u);
+    EXPECT_EQ(checked.cardNoResList[0].cardNo, "kept");
 }
 
 TEST_F(PersonFieldProtectionTest, CardCheckEnciphersACopyAndDeciphersAParsedAnswer) {

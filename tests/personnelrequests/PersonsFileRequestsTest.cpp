@@ -1,4 +1,5 @@
 // Persons files: template, sliced upload, parse, progress and export.
+#include "Application/Core/Multipart.h"
 #include "Application/Personnel/PersonsFileComm.h"
 #include "JSONStruct/HTTP/ReturnData.h"
 #include "personnelrequests/CipherResponder.h"
@@ -76,6 +77,14 @@ int sliceNumber(const std::string& body) {
     return static_cast<int>(n);
 }
 
+// The bytes a multipart body carries after its slice number, up to its closing boundary.
+std::string sliceData(const std::string& body) {
+    const std::size_t at = body.find("\r\n\r\n");
+    const std::string tail = "\r\n-------------------------------7e231b2b250806--\r\n";
+    if (at == std::string::npos || body.size() < at + 8 + tail.size()) return std::string();
+    return body.substr(at + 8, body.size() - at - 8 - tail.size());
+}
+
 TEST_F(PersonsFileRequestsTest, UploadSlicesAndProgress) {
     TempFolder folder;
     const unsigned int mib = 1024 * 1024;
@@ -92,7 +101,11 @@ TEST_F(PersonsFileRequestsTest, UploadSlicesAndProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string path = folder.write("persons.csv", std::string(c.size, 'x'));
+        // Each slice of its own letter: the closing request must carry the first slice, not the last.
+        std::string content(c.size, 'a');
+        for (std::size_t at = svcbridge::kSliceSize; at < content.size(); ++at)
+            content[at] = static_cast<char>('a' + at / svcbridge::kSliceSize);
+        const std::string path = folder.write("persons.csv", content);
         auto progress = std::make_shared<int>(0);
         std::string guid;
         const std::size_t before = requests().size();
@@ -109,6 +122,9 @@ TEST_F(PersonsFileRequestsTest, UploadSlicesAndProgress) {
                       "multipart/form-data; boundary=-----------------------------7e231b2b250806");
             EXPECT_EQ(sliceNumber(p.body), c.slices[i]);
         }
+        const std::string closing = sliceData(requests().back().params.body);
+        EXPECT_TRUE(closing == content.substr(0, svcbridge::kSliceSize)) << "closing data of " << closing.size()
+                                                                          << " bytes";
     }
 }
 
