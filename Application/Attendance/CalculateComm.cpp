@@ -87,7 +87,9 @@ bool CalculateComm::queryCalculateStatus(protocol::CalculateStatusData& result) 
 
 bool CalculateComm::ParseRapidJson(protocol::StatisticsCalcDataData& result, const std::string& body) {
     rapidjson::Document document;
-    document.Parse(body.c_str());
+    // The same grammar as the default parse, without a stack frame per nesting level, so that a reply
+    // nested deeply cannot exhaust the caller's stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(body.c_str());
     if (document.HasParseError()) return false;
     const Value* data = member(document, "data");
     if (data == nullptr || !data->IsObject()) return false;

@@ -96,7 +96,9 @@ TEST_F(CalculationRequests, WrongKindsGiveTheRecordsDefaults) {
 
 TEST_F(CalculationRequests, ReplyOfTheWrongShapeLeavesEarlierRows) {
     ASSERT_TRUE(query(withRows(R"([{"personnelID":"kept"}])")));
-    const char* const wrong[] = {
+    // A reply nested a million levels deep is read without recursion.
+    const std::size_t depth = 1000000;
+    const std::string wrong[] = {
         "",
         "no JSON",
         R"({"data":{"statisticsCalcData":{"statisticsCalcList":[]}}} trailing)",
@@ -107,9 +109,10 @@ TEST_F(CalculationRequests, ReplyOfTheWrongShapeLeavesEarlierRows) {
         R"({"data":{"statisticsCalcData":[]}})",
         R"({"data":{"statisticsCalcData":{"total":9}}})",
         R"({"data":{"statisticsCalcData":{"statisticsCalcList":{}}}})",
+        R"({"data":)" + std::string(depth, '[') + std::string(depth, ']') + "}",
     };
-    for (const char* body : wrong) {
-        SCOPED_TRACE(body);
+    for (const std::string& body : wrong) {
+        SCOPED_TRACE(body.substr(0, 80));
         EXPECT_FALSE(query(body));
         ASSERT_EQ(result.statisticsCalcData.statisticsCalcList.size(), 1u);
         EXPECT_EQ(result.statisticsCalcData.statisticsCalcList[0].personnelID, "kept");
