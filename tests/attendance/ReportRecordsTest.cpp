@@ -66,14 +66,37 @@ void expectReportPattern(Holder Wrapper::*holderMember, std::vector<Row> Holder:
 }  // namespace
 
 TEST(ReportFamilies, EveryReportFollowsTheRowHolderWrapperPattern) {
+    // The peer's list-holder and row-list keys, spelt out here so that a slip in the family table
+    // shows (the pattern below writes whatever the table says).
+    const char* const kKeys[][2] = {
+        {"departmentParam", "departmentParamLis"},
+        {"dailyParam", "dailyParamLis"},
+        {"monthParam", "monthParamLis"},
+        {"monthDutyParam", "monthDutyParamLis"},
+        {"PuchParam", "PunchParamLis"},
+        {"StaffOnOffParam", "StaffOnOffLis"},
+        {"FirstInLastOutParam", "FirstInLastOutParamLis"},
+        {"MonthOvertimeDetailParam", "MonthOvertimeDetailParamLis"},
+        {"MonthOvertimeParam", "MonthOvertimeParamLis"},
+        {"abnormalParam", "abnormalParamLis"},
+        {"absenceParam", "absenceParamLis"},
+        {"earlyLeaveParam", "earlyLeaveParamLis"},
+        {"lateParam", "lateParamLis"},
+        {"suplementParam", "suplementParamLis"},
+        {"vacationParam", "vacationParamLis"},
+    };
+    constexpr int kFamilies = static_cast<int>(sizeof kKeys / sizeof kKeys[0]);
     int families = 0;
 #define ATTENDANCE_EXPECT_FAMILY(KIND, ROW, HOLDER, ROWKEY, WRAPPER, HOLDERKEY)                                \
+    ASSERT_LT(families, kFamilies);                                                                          \
+    EXPECT_STREQ(#HOLDERKEY, kKeys[families][0]);                                                            \
+    EXPECT_STREQ(#ROWKEY, kKeys[families][1]);                                                               \
     expectReportPattern(&protocol::WRAPPER::HOLDERKEY, &protocol::HOLDER::ROWKEY, #ROWKEY, #HOLDERKEY,          \
                         std::string(#KIND) == "Own" ? std::string(R"(,"WeekSetLis":[])") : std::string()); \
     ++families;
     ATTENDANCE_REPORT_FAMILIES(ATTENDANCE_EXPECT_FAMILY)
 #undef ATTENDANCE_EXPECT_FAMILY
-    EXPECT_EQ(families, 15);
+    EXPECT_EQ(families, kFamilies);
 }
 
 TEST(ReportFamilies, SpellingsOfTheFamilyKeys) {
