@@ -1,5 +1,7 @@
 #include "Application/Personnel/BiometricDataComm.h"
 
+#include <algorithm>
+
 #include "Application/Core/ServiceRequest.h"
 #include "Application/Personnel/PersonFieldCipher.h"
 
@@ -14,9 +16,8 @@ const std::string kInternal = "/vireo/v1/internal/personalManagement/";
 template <class List, class Element>
 bool encipheredCopy(List& copy, std::vector<Element> List::*elements,
                     std::vector<std::string*> (*fields)(Element&)) {
-    for (Element& element : copy.*elements)
-        if (!personnelcipher::encryptAll(fields(element))) return false;
-    return true;
+    return std::all_of((copy.*elements).begin(), (copy.*elements).end(),
+                       [&](Element& element) { return personnelcipher::encryptAll(fields(element)); });
 }
 
 template <class Reply, class List, class Element>
@@ -56,9 +57,8 @@ bool CheckFingerDataComm::request(pc::FingerDataResponseData& out, const pc::Fin
 bool FindFingerDataComm::request(pc::FingerDataListData& out, const pc::FingerGuidLists& in, std::string) {
     return personnelcipher::fetchDeciphered(
         ServiceRequest(kPublic + "fingerData", kMethodGet).body(in), out, [](pc::FingerDataListData& found) {
-            for (pc::FingerData& finger : found.fingerDataList)
-                if (!personnelcipher::decryptInPlace(finger.fingerData)) return false;
-            return true;
+            return std::all_of(found.fingerDataList.begin(), found.fingerDataList.end(),
+                               [](pc::FingerData& finger) { return personnelcipher::decryptInPlace(finger.fingerData); });
         });
 }
 

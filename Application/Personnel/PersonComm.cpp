@@ -1,5 +1,7 @@
 #include "Application/Personnel/PersonComm.h"
 
+#include <algorithm>
+
 #include "Application/Core/ServiceRequest.h"
 #include "Application/Personnel/PersonFieldCipher.h"
 
@@ -14,9 +16,9 @@ const std::string kOrganizations = "/vireo/v1/personalManagement/organizations/"
 const std::string kInternal = "/vireo/v1/internal/personalManagement/";
 
 bool decryptPersons(TotalData& out, bool withPersonalFields = true) {
-    for (PersonnelResp& person : out.personnelResponse)
-        if (!personnelcipher::decryptPerson(person, withPersonalFields)) return false;
-    return true;
+    return std::all_of(out.personnelResponse.begin(), out.personnelResponse.end(), [&](PersonnelResp& person) {
+        return personnelcipher::decryptPerson(person, withPersonalFields);
+    });
 }
 
 // A page of persons read, then deciphered.

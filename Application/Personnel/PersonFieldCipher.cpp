@@ -1,5 +1,7 @@
 #include "Application/Personnel/PersonFieldCipher.h"
 
+#include <algorithm>
+
 #include "Application/Framework/EncryptionComm.h"
 
 namespace svcbridge {
@@ -52,15 +54,11 @@ bool decryptInPlace(std::string& field) {
 }
 
 bool encryptAll(const std::vector<std::string*>& fields) {
-    for (std::string* field : fields)
-        if (!encryptInPlace(*field)) return false;
-    return true;
+    return std::all_of(fields.begin(), fields.end(), [](std::string* field) { return encryptInPlace(*field); });
 }
 
 bool decryptAll(const std::vector<std::string*>& fields) {
-    for (std::string* field : fields)
-        if (!decryptInPlace(*field)) return false;
-    return true;
+    return std::all_of(fields.begin(), fields.end(), [](std::string* field) { return decryptInPlace(*field); });
 }
 
 bool encryptBasic(Basic& basic) { return encryptAll({&basic.email, &basic.phone}); }
@@ -71,27 +69,21 @@ bool encryptAccesscontrol(Accesscontrol& access) { return encryptInPlace(access.
 bool decryptAccesscontrol(Accesscontrol& access) { return decryptInPlace(access.password); }
 
 bool encryptCards(std::vector<Card>& cards) {
-    for (Card& card : cards)
-        if (!encryptInPlace(card.no)) return false;
-    return true;
+    return std::all_of(cards.begin(), cards.end(), [](Card& card) { return encryptInPlace(card.no); });
 }
 
 bool decryptCards(std::vector<Card>& cards) {
-    for (Card& card : cards)
-        if (!decryptInPlace(card.no)) return false;
-    return true;
+    return std::all_of(cards.begin(), cards.end(), [](Card& card) { return decryptInPlace(card.no); });
 }
 
 bool encryptCardNos(CardNoList& list) {
-    for (CardNo& element : list.cardNoList)
-        if (!encryptInPlace(element.cardNo)) return false;
-    return true;
+    return std::all_of(list.cardNoList.begin(), list.cardNoList.end(),
+                       [](CardNo& element) { return encryptInPlace(element.cardNo); });
 }
 
 bool decryptCardNoResults(CardNoResListData& list) {
-    for (CardNoRes& element : list.cardNoResList)
-        if (!decryptInPlace(element.cardNo)) return false;
-    return true;
+    return std::all_of(list.cardNoResList.begin(), list.cardNoResList.end(),
+                       [](CardNoRes& element) { return decryptInPlace(element.cardNo); });
 }
 
 }  // namespace personnelcipher
