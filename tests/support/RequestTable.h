@@ -229,7 +229,13 @@ private:
     int m_id = 0;
 };
 
-// The body a record travels in: its own written object under its root key.
+// The body a record travels in: its own written object under the root key the row names.
+template <class T>
+std::string underRoot(const char* root, const T& record) {
+    return std::string("{\"") + root + "\":" + writeJson(record) + "}";
+}
+
+// Being replaced by the form above, which names the root key.
 template <class T>
 std::string underRoot(const T& record) {
     return std::string("{\"") + record.name() + "\":" + writeJson(record) + "}";
