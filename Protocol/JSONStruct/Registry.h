@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct RecordType {
     std::unordered_set<std::string>* (*keys)(void*) = nullptr;            // the presentKeys its table uses
     // The request check (IInboundData::validate); null for records without one.
     bool (*validate)(const void*, std::string& error) = nullptr;
+    const std::type_info* type = nullptr;  // tells apart records of one name in two namespaces
 };
 
 // All registered record types, in the order their libraries were loaded.

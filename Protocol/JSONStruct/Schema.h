@@ -718,7 +718,7 @@ struct Def {
         &::protocol::schema::RecordOps<R>::ROOTFN, &::protocol::schema::printJsonOf<R>,                    \
         &::protocol::schema::RecordOps<R>::filter,                                                         \
         [](void* r) -> std::unordered_set<std::string>* { return &static_cast<R*>(r)->KEYS; },            \
-        ::protocol::schema::RecordOps<R>::validate()}};                                                    \
+        ::protocol::schema::RecordOps<R>::validate(), &typeid(R)}};                                        \
     const ::protocol::schema::Schema& R::schema() {                                                        \
         static const ::protocol::schema::Schema s = R##_SchemaDef::make();                                 \
         return s;                                                                                          \

@@ -1,4 +1,6 @@
-// Every record type the library registers builds its key table and reads and writes itself.
+// Every record type the library registers builds its key table and reads and writes itself. That the
+// registry holds every record of the library, and nothing else, is the wire forms test's: it names
+// each record.
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
@@ -13,11 +15,6 @@ namespace {
 
 using protocol::schema::RecordInstance;
 using protocol::schema::registeredRecords;
-
-TEST(RecordRegistry, HoldsEveryRecordOfTheLibrary) {
-    // The schema macros register each record; the library has hundreds.
-    EXPECT_GT(registeredRecords().size(), 500u);
-}
 
 TEST(RecordRegistry, EveryRecordBuildsItsSchemaAndSurvivesAnEmptyRoundTrip) {
     std::unique_ptr<cJSON, decltype(&cJSON_Delete)> empty(cJSON_CreateObject(), &cJSON_Delete);
