@@ -1,6 +1,6 @@
 // The wire form of every registered record, held in core/RecordWireForms.txt: its root key, what it
-// writes as made and filled, the keys a read of the filled text records and what it writes after that
-// read. A changed root key, key name, key order, write condition or read rule of any record shows
+// writes as made and filled, the keys it reads without writing them under that name ("extra"), the
+// keys a read of the filled text with those extra keys records and what it writes after that read. A changed root key, key name, key order, write condition or read rule of any record shows
 // here as the record and its first differing line. A deliberate change is made by
 // scripts/rewrite-wire-forms.sh, whose diff is then read key by key.
 #include <cjson/cJSON.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Protocol/JSONStruct/Registry.h"
+#include "Protocol/JSONStruct/Schema.h"
 #include "support/RecordFiller.h"
 
 #ifndef SERVICEBRIDGE_WIRE_FORMS_FILE
@@ -87,10 +88,34 @@ std::vector<std::string> wireLines(const RecordType& type, const std::string& na
     const std::string filledText = compact(filledTree);
     addWritten(lines, name + " filled ", filledTree);
 
+    // Keys a record reads but does not write under that name (read-only keys, keys read as another
+    // name) join the filled text, each with its member's value, so that the read shows them too.
+    cJSON* input = cJSON_Parse(filledText.c_str());
+    if (cJSON_IsObject(input)) {
+        for (const protocol::schema::Field& f : type.schema().fields()) {
+            using protocol::schema::kInline;
+            using protocol::schema::kReadOnly;
+            using protocol::schema::kWriteOnly;
+            const char* readKey = f.readKey != nullptr ? f.readKey : f.key;
+            if ((f.flags & (kInline | kWriteOnly)) || readKey == nullptr || *readKey == '\0') continue;
+            if (!(f.flags & kReadOnly) && std::string(readKey) == f.key) continue;
+            cJSON* holder = input;
+            if (f.wrapper != nullptr) {
+                holder = cJSON_GetObjectItemCaseSensitive(input, f.wrapper);
+                if (holder == nullptr) holder = cJSON_AddObjectToObject(input, f.wrapper);
+                if (!cJSON_IsObject(holder)) continue;
+            }
+            if (cJSON_GetObjectItemCaseSensitive(holder, readKey) != nullptr) continue;
+            cJSON* value = f.handler->write(f.access(filled.get(), f), f);
+            if (value == nullptr) continue;
+            lines.push_back(name + " extra " + (f.wrapper != nullptr ? quotedKey(f.wrapper) + "/" : std::string()) +
+                            quotedKey(readKey) + ": " + compact(value));
+            cJSON_AddItemToObject(holder, readKey, value);
+        }
+    }
     RecordInstance reread(type);
-    cJSON* parsed = cJSON_Parse(filledText.c_str());
-    reread.read(parsed);
-    cJSON_Delete(parsed);
+    reread.read(input);
+    cJSON_Delete(input);
     std::vector<std::string> keys(type.keys(reread.get())->begin(), type.keys(reread.get())->end());
     std::sort(keys.begin(), keys.end());
     for (const std::string& k : keys) lines.push_back(name + " read " + quotedKey(k.c_str()));
@@ -125,8 +150,9 @@ std::map<std::string, std::vector<std::string>> recordedForms(std::istream& in) 
 }
 
 const char kHeader[] =
-    "# The wire form of every registered record: root key, written as made and filled, keys recorded by a\n"
-    "# read of the filled text, written after that read. Checked by RecordWireFormsTest; rewritten by\n"
+    "# The wire form of every registered record: root key, written as made and filled, keys read but not\n"
+    "# written under that name (extra), keys recorded by a read of the filled text with the extra keys,\n"
+    "# written after that read. Checked by RecordWireFormsTest; rewritten by\n"
     "# scripts/rewrite-wire-forms.sh after a deliberate change.\n";
 
 TEST(RecordWireForms, EveryRecordWritesAndReadsAsRecorded) {
