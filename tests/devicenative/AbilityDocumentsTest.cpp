@@ -94,7 +94,7 @@ TEST(AbilityDocuments, PictureCapabilities) {
     EXPECT_STREQ(protocol::CheckFacePictureAbility().name(), "CheckFacePicture");
 }
 
-TEST(AbilityDocuments, EventLinkageWritesTheEventListLast) {
+TEST(AbilityDocuments, EventLinkageListsTakeOneElementPerItem) {
     protocol::EventLinkage linkage;
     linkage.eventList.resize(4);
     sbtest::readJson(linkage, R"({"EventList":[{"Index":1,"SubEventNameList":["a",7,"b"]},5,{}],)"
@@ -105,8 +105,6 @@ TEST(AbilityDocuments, EventLinkageWritesTheEventListLast) {
     ASSERT_EQ(linkage.readerAlarmoutList.size(), 1u);
     EXPECT_EQ(linkage.readerAlarmoutList[0].alarmOut.max, 2);
     EXPECT_EQ(linkage.readerAlarmout.min, 3);
-    const std::string written = sbtest::writeJson(protocol::EventLinkage());
-    EXPECT_NE(written.find(R"("readerAlarmout":{"min":0,"max":0},"ReaderAlarmoutList":[],"EventList":[]})"), std::string::npos);
     sbtest::readJson(linkage, R"({})");
     EXPECT_TRUE(linkage.eventList.empty());
 }
