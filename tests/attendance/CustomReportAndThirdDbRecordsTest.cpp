@@ -80,9 +80,9 @@ TEST(ThirdDbRecords, SettingAndOutcome) {
     protocol::ThirdDbSyn request;
     protocol::ThirdDbSynInfo reply;
     request.Port = reply.Port = "1433";
-    EXPECT_EQ(sbtest::writeJson(request), sbtest::writeJson(reply));
-    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(request),
-                           R"({"thirdDbSyn":)" + with(setting, {{R"("Port":"")", R"("Port":"1433")"}}) + "}"));
+    const std::string port = with(setting, {{R"("Port":"")", R"("Port":"1433")"}});
+    EXPECT_TRUE(JsonEquals(sbtest::writeJson(reply), port));
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(request), R"({"thirdDbSyn":)" + port + "}"));
     protocol::ThirdDbParamData outcome;
     outcome.ThirdDbParam.ConTest = 2;
     sbtest::readJson(outcome, R"({"SaveSuc":1})");

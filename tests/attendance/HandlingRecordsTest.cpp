@@ -18,6 +18,10 @@ const char* kTail =
 std::string handleData(const std::string& id) {
     return R"({"handleRecordID":")" + id + R"(","personnelCode":"","personnelName":"","orgName":"","personnelID":"",)" + kTail + "}";
 }
+const char* kDetailCondition =
+    R"({"departmentID":"","personelID":"","date":{"year":0,"month":0},"type":0,"filterCondition":{"beginDate":"",)"
+    R"("endDate":"","pageSize":0,"pageNo":0,"pageChangeOnly":false,"year":0,"sortRole":"","descending":false,)"
+    R"("datasource":0,"personname":"","jobnumber":""}})";
 using Keys = std::unordered_set<std::string>;
 }  // namespace
 
@@ -34,7 +38,7 @@ TEST(HandlingRecords, EntriesAndConditions) {
                                         {"desc"}),
         rw<protocol::DetailCondition>("one-n person key, any case; two-n not read",
                                       R"({"personnelID":"x","PERSONELID":"y"})",
-                                      R"({"departmentID":"","personelID":"y","date":{"year":0,"month":0},"type":0,"filterCondition":{"beginDate":"","endDate":"","pageSize":0,"pageNo":0,"pageChangeOnly":false,"year":0,"sortRole":"","descending":false,"datasource":0,"personname":"","jobnumber":""}})",
+                                      with(kDetailCondition, {{R"("personelID":"")", R"("personelID":"y")"}}),
                                       {"personelID"}),
         rw<protocol::CalcDateData>("start status key ends in a blank", R"({"date":"d","startStatus":"s","endStatus":"e"})",
                                    R"({"date":"d","startStatus ":"","endStatus":"e"})", {"date", "endStatus"}),
@@ -45,10 +49,9 @@ TEST(HandlingRecords, EntriesAndConditions) {
                                      {"personelID", "endDay"}),
         rw<protocol::GetHandleCondition>("listing condition", "", R"({"personnelID":"","handleType":"","startDate":"","endDate":""})"),
     });
-    protocol::DetailCondition condition;
-    const std::string body = svcbridge::StructToJSONString(condition);
-    EXPECT_NE(body.find("\" detailCondition\":"), std::string::npos) << body;
-    EXPECT_EQ(body.find("\"detailCondition\""), std::string::npos) << body;
+    // The body's root key begins with a blank.
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(protocol::DetailCondition()),
+                           std::string(R"({" detailCondition":)") + kDetailCondition + "}"));
     protocol::AddHandleInfos add;
     add.detailDatas.resize(1);
     protocol::DeleteHandleInfos remove;

@@ -6,6 +6,7 @@
 #include "JSONStruct/Attendance/Statistics.h"
 #include "RecordCases.h"
 
+using attest::kStatusFalse;
 using attest::obj;
 using attest::rw;
 using attest::with;
@@ -19,10 +20,6 @@ const char* kOriRecord =
     R"({"oriRecordGuid":"","personGuid":"","jobNumber":"","name":"","department":"","time":"","authentication":"",)"
     R"("cardNumber":"","checkPointGuid":"","checkPointName":"","authenticationType":"","temperatureValue":"",)"
     R"("temperatureOver":0,"temperatureunit":0,"customName":""})";
-const char* kStatusFalse =
-    R"({"Attendance":false,"Due":false,"RealIn":false,"Late":false,"Early":false,"OutGo":false,"Absent":false,)"
-    R"("OT1":false,"OT2":false,"OT3":false,"OT":false,"Vacate":false,"LackOfTime":false,"WeekEnd":false,)"
-    R"("Holiday":false,"NoneedIn":false})";
 const char* kStatRow =
     R"({"humanID":"","AttendenceDate":"","StartWorkStaus":0,"EndWorkStaus":0,"CheckInTime":"","CheckOutTime":"",)"
     R"("LateDuration":0,"EarlyDuration":0,"AttendanceDuration":0,"AbsenceDuration":0,"IsHoliday":0,"IsWeekend":0,)"

@@ -18,6 +18,10 @@ const char* kAbsentDefault =
     R"({"checkedInLateDuration":0,"checkedOutEarlyDuration":0,"noCheckedInAs":0,"noCheckedOutAs":0,)"
     R"("noCheckedInLateDuration":0,"noCheckedOutEarlyDuration":0,"enableEralyArriveTime":0,"earlyArriveTime":0,)"
     R"("enableLateLeaveTime":0,"lateLeaveTime":0})";
+const char* kTimeDefault =
+    R"({"workingHoursEnter":"","workingHoursLeave":"","validCheckInTimeEnter":"","validCheckInTimeLeave":"",)"
+    R"("lateTimeEnter":"","lateTimeLeave":"","leaveEarlyTimeEnter":"","leaveEarlyTimeLeave":"",)"
+    R"("validCheckOutTimeEnter":"","validCheckOutTimeLeave":"","worktime":0,"beginOTTime":""})";
 const char* kRestDefault =
     R"("name":"","startTime":"","realStartTime":"","stopTime":"","realSopTime":"","duration":0,"calculation":0,)"
     R"("restEarly":0,"eralyType":0,"restLate":0,"lateType":0,"statisticMode":0,"deviceAttendanceEnable":0,"validTime":0)";
@@ -28,10 +32,6 @@ std::string with(const std::string& text, const std::string& from, const std::st
 }  // namespace
 
 TEST(TimePeriodRecords, KeysKindsAndRecording) {
-    const std::string timeDefault =
-        R"({"workingHoursEnter":"","workingHoursLeave":"","validCheckInTimeEnter":"","validCheckInTimeLeave":"",)"
-        R"("lateTimeEnter":"","lateTimeLeave":"","leaveEarlyTimeEnter":"","leaveEarlyTimeLeave":"",)"
-        R"("validCheckOutTimeEnter":"","validCheckOutTimeLeave":"","worktime":0,"beginOTTime":""})";
     const std::string vuraRead = with(kVuraDefault, R"("ValidTime":0)", R"("ValidTime":7)");
     const std::string absentRead = with(kAbsentDefault, R"("enableEralyArriveTime":0)", R"("enableEralyArriveTime":1)");
     attest::expectCases({
@@ -42,10 +42,10 @@ TEST(TimePeriodRecords, KeysKindsAndRecording) {
                                    R"({"enableEralyArriveTime":true,"enableEarlyArriveTime":5})", absentRead,
                                    {"enableEralyArriveTime"}),
         rw<protocol::TimeConfig>("texts carried unchanged, a number gives an empty text",
-                                 R"({"worktime":"8","beginOTTime":18})", timeDefault, {"worktime", "beginOTTime"}),
+                                 R"({"worktime":"8","beginOTTime":18})", kTimeDefault, {"worktime", "beginOTTime"}),
         rw<protocol::Period>("the rest-time list is read but not recorded",
                              R"({"restTimeConfig":["r1",2],"vuraConfig":[]})",
-                             std::string(R"({"vuraConfig":)") + kVuraDefault + R"(,"timeConfig":)" + timeDefault +
+                             std::string(R"({"vuraConfig":)") + kVuraDefault + R"(,"timeConfig":)" + kTimeDefault +
                                  R"(,"absentConfig":)" + kAbsentDefault + R"(,"restTimeConfig":["r1",""]})",
                              {"vuraConfig"}),
         rw<protocol::PeriodConfigDelete>("empty delete list", "", R"({"period":[]})"),
@@ -64,11 +64,14 @@ TEST(TimePeriodRecords, ReadOneAcceptsEitherCaseAndWritesCapitals) {
     sbtest::readJson(upper, R"({"GetPeriod":{"PeriodConfig":{"period":{"vuraConfig":{"name":"n"}}}}})");
     sbtest::readJson(lower, R"({"getPeriod":{"periodConfig":{"period":{"vuraConfig":{"name":"n"}}}}})");
     EXPECT_EQ(lower.GetPeriod.PeriodConfig.period.vuraConfig.name, "n");
-    EXPECT_EQ(sbtest::writeJson(upper), sbtest::writeJson(lower));
     EXPECT_EQ(lower.presentKeys, (std::unordered_set<std::string>{"GetPeriod"}));
     EXPECT_EQ(lower.GetPeriod.presentKeys, (std::unordered_set<std::string>{"PeriodConfig"}));
-    const std::string written = sbtest::writeJson(lower);
-    EXPECT_EQ(written.rfind(R"({"GetPeriod":{"PeriodConfig":{"period":{"vuraConfig":{"name":"n")", 0), 0u);
+    const std::string written = R"({"GetPeriod":{"PeriodConfig":{"period":{"vuraConfig":)" +
+                                with(kVuraDefault, R"("name":"")", R"("name":"n")") + R"(,"timeConfig":)" +
+                                kTimeDefault + R"(,"absentConfig":)" + kAbsentDefault +
+                                R"(,"restTimeConfig":[]}}}})";
+    EXPECT_TRUE(JsonEquals(sbtest::writeJson(upper), written));
+    EXPECT_TRUE(JsonEquals(sbtest::writeJson(lower), written));
 
     protocol::PeriodConfigResponeListData list;
     sbtest::readJson(list, R"({"periodConfigResponeList":[{"id":"a"},{"ID":"b"}]})");

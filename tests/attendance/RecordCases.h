@@ -49,6 +49,31 @@ inline std::string with(std::string text, std::initializer_list<std::pair<std::s
     return text;
 }
 
+// The sixteen day-status flags of a fresh record, in writer order.
+constexpr const char* kStatusFalse =
+    R"({"Attendance":false,"Due":false,"RealIn":false,"Late":false,"Early":false,"OutGo":false,"Absent":false,)"
+    R"("OT1":false,"OT2":false,"OT3":false,"OT":false,"Vacate":false,"LackOfTime":false,"WeekEnd":false,)"
+    R"("Holiday":false,"NoneedIn":false})";
+
+// The 26 report-configuration texts of a fresh record, all empty, in writer order.
+inline std::string reportConfigDefault() {
+    const char* keys[] = {"CompanyName", "dateFormat", "timeFormat", "normalSymbol", "normalColor",
+                          "level1Symbol", "level1Color", "level2Symbol", "level2Color", "level3Symbol",
+                          "level3Color", "lateSymbol", "lateColor", "earlySymbol", "earlyColor",
+                          "absenceSymbol", "absenceColor", "businessOutSymbol", "businessOutColor",
+                          "leaveSymbol", "leaveColor", "lackOfTimeSymbol", "lackOfTimeColor", "weekColor",
+                          "weekSymbol", "companyLogo"};
+    std::string out;
+    for (const char* k : keys) out += std::string(out.empty() ? "" : ",") + "\"" + k + "\":\"\"";
+    return obj(out);
+}
+
+// The "reportBasic" object of a report: the configuration three levels down, the span and the name.
+inline std::string reportBasic(const std::string& reportName = "") {
+    return R"({"reportConfigResultData":{"reportConfigResult":)" + reportConfigDefault() +
+           R"(},"startDateTime":"","endDateTime":"","reportName":")" + reportName + R"("})";
+}
+
 inline void expectCases(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
         std::string written;

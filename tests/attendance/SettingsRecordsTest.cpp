@@ -10,22 +10,13 @@
 #include "RecordCases.h"
 
 using attest::obj;
+using attest::reportBasic;
+using attest::reportConfigDefault;
 using attest::rw;
 using attest::with;
 using sbtest::JsonEquals;
 
 namespace {
-std::string reportConfigDefault() {
-    const char* keys[] = {"CompanyName", "dateFormat", "timeFormat", "normalSymbol", "normalColor",
-                          "level1Symbol", "level1Color", "level2Symbol", "level2Color", "level3Symbol",
-                          "level3Color", "lateSymbol", "lateColor", "earlySymbol", "earlyColor",
-                          "absenceSymbol", "absenceColor", "businessOutSymbol", "businessOutColor",
-                          "leaveSymbol", "leaveColor", "lackOfTimeSymbol", "lackOfTimeColor", "weekColor",
-                          "weekSymbol", "companyLogo"};
-    std::string out;
-    for (const char* k : keys) out += std::string(out.empty() ? "" : ",") + "\"" + k + "\":\"\"";
-    return obj(out);
-}
 const char* kRuleDefault =
     R"("weekBegin":0,"monthBegin":0,"weekSetting":[],"checkedInLateDuration":0,"checkedOutEarlyDuration":0,)"
     R"("noCheckedInAs":0,"noCheckedOutAs":0,"noCheckedInLateDuration":0,"noCheckedOutEarlyDuration":0,)"
@@ -44,9 +35,7 @@ TEST(SettingsRecords, ReportConfigurationAndBasics) {
             {"reportConfigResult"}),
         rw<protocol::ReportConfigResultData>("the keys without the wrapper are not read", R"({"CompanyName":"C"})",
                                              R"({"reportConfigResult":)" + config + "}"),
-        rw<protocol::ReportBasicResult>("three levels down", "",
-                                        R"({"reportConfigResultData":{"reportConfigResult":)" + config +
-                                            R"(},"startDateTime":"","endDateTime":"","reportName":""})"),
+        rw<protocol::ReportBasicResult>("three levels down", "", reportBasic()),
         rw<protocol::BasicRule>("week setting read as ints; 2 is no bool",
                                 R"({"weekSetting":[1,2.7,"3",true],"isAllReaderAsCheckPoint":2,"startDateTime":"x"})",
                                 obj(with(kRuleDefault, {{R"("weekSetting":[])", R"("weekSetting":[1,2,0,1])"}})),

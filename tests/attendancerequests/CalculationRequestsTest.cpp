@@ -28,12 +28,12 @@ TEST_F(CalculationRequests, WhatEachFunctionSends) {
     runTable(
         {
             {"manual: method 2, five minutes", [&] { return CalculateComm::manualCalculate(manual, manualCondition); },
-             "/vireo/v1/attendance/calculation/manual", 2, underRoot(manualCondition),
+             "/vireo/v1/attendance/calculation/manual", 2, underRoot("manualCalcCondition", manualCondition),
              reads(R"({"manualResult":{"state":"running"}})", [&] {
                  EXPECT_EQ(manual.manualResult.state, "running");
              }).timeout(300000)},
             {"results: thirty minutes", [&] { return CalculateComm::queryCalculate(result, condition); },
-             "/vireo/v1/attendance/statistics/calculation", 2, underRoot(condition),
+             "/vireo/v1/attendance/statistics/calculation", 2, underRoot("statisticsCalcCondition", condition),
              reads(R"({"statisticsCalcData":{"total":1,"statisticsCalcList":[]}})",
                    [&] { EXPECT_EQ(result.statisticsCalcData.total, 1); })
                  .timeout(1800000)},

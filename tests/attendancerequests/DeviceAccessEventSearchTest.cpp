@@ -1,7 +1,6 @@
 // The attendance module's search of a device's access-control events through a batch pass-through.
-#include <cjson/cJSON.h>
-
 #include "Application/Attendance/SynDeviceInfoComm.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using namespace sbtest;
@@ -9,8 +8,6 @@ using svcbridge::SynDeviceInfoComm;
 
 namespace {
 class DeviceAccessEventSearch : public RequestTableTest {};
-
-std::string quoted(const std::string& text) { return printAndDelete(cJSON_CreateString(text.c_str())); }
 
 // "data" of a batch reply with one result per answer text.
 std::string batchData(const std::string& guid, bool finished, const std::vector<std::string>& answers) {
@@ -34,7 +31,8 @@ TEST_F(DeviceAccessEventSearch, SendsTheTaskAndAppendsOneEventPerResult) {
     bool finished = true;
 
     runTable({{"search", [&] { return SynDeviceInfoComm::request(result, "d 1", task, finished); },
-               "/vireo/v1/internal/deviceManagement/devices/d%201/batchPassThrough", 2, underRoot(task),
+               "/vireo/v1/internal/deviceManagement/devices/d%201/batchPassThrough", 2,
+               underRoot("batchPassThroughReq", task),
                reads(batchData("s1", false, {R"({"Info":{"major":5}})", R"({"INFO":{"minor":7}})"}), [&] {
                    ASSERT_EQ(result.infoList.size(), 2u);
                    EXPECT_EQ(result.infoList[0].major, 5);

@@ -97,7 +97,7 @@ TEST_F(PunchFileUpload, Import) {
     protocol::ImportAttendanceFiles files;
     files.uploadFileGuid = "u";
     runTable({{"import", [&] { return FileImportEventCommAtt::requestImportFileByAttendance(result, files); },
-               "/vireo/v1/attendance/orirecord/ImportEvents", 1, underRoot(files),
+               "/vireo/v1/attendance/orirecord/ImportEvents", 1, underRoot("importAttendanceFiles", files),
                reads(R"({"totalEvent":4})", [&] { EXPECT_EQ(result.totalEvent, 4); })}},
              kFailurePaths);
 }
