@@ -1,7 +1,6 @@
 // Charge-record queries and pages, import jobs, failed rows and spreadsheet rows.
 #include "JSONStruct/Consumption/ChargeRecord.h"
 #include "support/RecordCases.h"
-#include "support/RequestTable.h"
 
 using namespace sbtest;
 using namespace protocol;
@@ -42,7 +41,9 @@ TEST(ChargeRecordRecords, ReadingAndWriting) {
 
     ChargeRecordsQuery query;
     query.items = {"filterCondition"};
-    EXPECT_EQ(writeJson(query).find("filterCondition"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(query), R"({"isQuery":false,"sessionID":"","queryCondition":{"beginTime":"",
+        "endTime":"","employeeName":"","employeeNo":"","eventType":0,"consumerType":"","cardNo":"","deviceGuid":"",
+        "organizationGuid":""}})"));
     query.mode = 1;
     query.items = {"sessionID"};
     EXPECT_TRUE(JsonEquals(writeJson(query), R"({"sessionID":""})"));

@@ -1,7 +1,7 @@
 // Consumer groups, their changes, downloads and progress, download details and the parameter check.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Consumption/ConsumerGroup.h"
 #include "support/RecordCases.h"
-#include "support/RequestTable.h"
 
 using namespace sbtest;
 using namespace protocol;
@@ -75,7 +75,8 @@ TEST(ConsumerGroupRecords, KeyFiltersOfChangesAndQueries) {
     cond.conditionQuery.items = {"groupGuid"};
     EXPECT_TRUE(JsonEquals(writeJson(cond), R"({"isQuery":false,"conditionQuery":{"groupGuid":""}})"));
 
-    EXPECT_TRUE(JsonEquals(underRoot(ConsumerDownload()), R"({"consumerDownload":{"groupDownList":[]}})"));
+    EXPECT_TRUE(
+        JsonEquals(svcbridge::StructToJSONString(ConsumerDownload()), R"({"consumerDownload":{"groupDownList":[]}})"));
 }
 
 TEST(ConsumerGroupRecords, Validation) {

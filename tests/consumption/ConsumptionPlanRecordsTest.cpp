@@ -1,7 +1,7 @@
 // A terminal's week plans, holiday plans, holiday groups, plan templates and plans.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Consumption/ConsumptionPlan.h"
 #include "support/RecordCases.h"
-#include "support/RequestTable.h"
 
 using namespace sbtest;
 using namespace protocol;
@@ -54,11 +54,13 @@ TEST(ConsumptionPlanRecords, ReadingAndWriting) {
     readJson(group, R"({"modeholidaygroup":{"groupName":"g"}})");
     EXPECT_EQ(group.ModeHolidayGroup.groupName, "g");
 
-    EXPECT_TRUE(JsonEquals(underRoot(HolidayPla()), R"({"HolidayPla":{"id":0,"enabled":false,"mode":"",
-        "maximumAmount":"","specifiedAmount":"","times":0,"TimeSegment":{"beginTime":"","endTime":""}}})"));
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(HolidayPla()),
+                           R"({"HolidayPla":{"id":0,"enabled":false,"mode":"","maximumAmount":"","specifiedAmount":"",
+                               "times":0,"TimeSegment":{"beginTime":"","endTime":""}}})"));
     ModeHolidayPlan holidays;
     holidays.HolidayPlanCfg.resize(1);
-    EXPECT_NE(underRoot(holidays).find(R"({"ModeHolidayPlan":{"enabled":false,"beginDate":"","endDate":"",)"
-                                       R"("HolidayPlanCfg":[{"id":0)"),
-              std::string::npos);
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(holidays),
+                           R"({"ModeHolidayPlan":{"enabled":false,"beginDate":"","endDate":"","HolidayPlanCfg":[{"id":0,
+                               "enabled":false,"mode":"","maximumAmount":"","specifiedAmount":"","times":0,
+                               "TimeSegment":{"beginTime":"","endTime":""}}]}})"));
 }

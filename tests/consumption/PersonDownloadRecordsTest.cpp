@@ -1,9 +1,9 @@
 // Person deletion and download documents of a terminal: orders, answers, credential packets, persons.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Consumption/PersonDeletion.h"
 #include "JSONStruct/Consumption/PersonDownload.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "support/RecordCases.h"
-#include "support/RequestTable.h"
 
 using namespace sbtest;
 using namespace protocol;
@@ -16,27 +16,30 @@ TEST(PersonDownloadRecords, PacketsLeaveOutTheKeyTheirConstructionFilters) {
     EXPECT_TRUE(JsonEquals(
         writeJson(face), R"({"FDID":"","faceID":0,"deleteFace":false,"modelData":"","faceName":"","facePicURL":""})"));
 
-    EXPECT_EQ(writeJson(FPPacket()).find("AccessControl"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(FPPacket()),
+                           R"({"fingerID":0,"deleteFP":false,"enableCardReader":[],"fingerType":"","fingerData":""})"));
     CardPacket card;
     card.mode = 1;
     EXPECT_TRUE(JsonEquals(writeJson(card), "{}"));
 
     UserInfoBatchDeleteDetail deletion;
     deletion.mode_ = "all";
-    EXPECT_TRUE(JsonEquals(underRoot(deletion), R"({"UserInfoDetail":{"mode":"all"}})"));
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(deletion), R"({"UserInfoDetail":{"mode":"all"}})"));
     deletion.items.clear();
     EXPECT_TRUE(JsonEquals(writeJson(deletion), R"({"mode":"all","EmployeeNoList":[]})"));
     deletion.EmployeeNoList.resize(1);
     deletion.EmployeeNoList[0].employeeNo = "e1";
     EXPECT_TRUE(JsonEquals(writeJson(deletion), R"({"mode":"all","EmployeeNoList":[{"employeeNo":"e1"}]})"));
-    EXPECT_TRUE(JsonEquals(underRoot(deletion.EmployeeNoList[0]), R"({"EmployeeNo":{"employeeNo":"e1"}})"));
+    EXPECT_TRUE(
+        JsonEquals(svcbridge::StructToJSONString(deletion.EmployeeNoList[0]), R"({"EmployeeNo":{"employeeNo":"e1"}})"));
 
     // Elements a read appends carry their type's filter.
     FaceDataPacket faces;
     readJson(faces, R"({"List":[{"modelData":"m"}]})");
     ASSERT_EQ(faces.List.size(), 1u);
     EXPECT_EQ(faces.List[0].modelData, "m");
-    EXPECT_EQ(writeJson(faces).find("modelData"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(faces), R"({"deleteAllFace":false,"List":[{"FDID":"","faceID":0,"deleteFace":false,
+        "faceName":"","facePicURL":""}]})"));
 }
 
 TEST(PersonDownloadRecords, AnswerReadUnderItsRoot) {
@@ -92,8 +95,9 @@ TEST(PersonDownloadRecords, PersonDocument) {
         "Valid":{"enable":false,"beginTime":"","endTime":""},"password":"","RightPlan":[],"localUIRight":false,
         "userVerifyMode":"","FaceInfo":{"deleteAllFace":false,"List":[{"FDID":"","faceID":0,"deleteFace":false,
         "faceName":"","facePicURL":""}]},"CardInfo":{"deleteAllCard":false,"List":[]})";
-    EXPECT_TRUE(JsonEquals(underRoot(document), R"({"UserInfoAndRightWithData":{"UserInfoAndRight":)" + person_ +
-                                                    R"(},"faceContent":"","faceSize":0}})"));
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(document),
+                           R"({"UserInfoAndRightWithData":{"UserInfoAndRight":)" + person_ +
+                               R"(},"faceContent":"","faceSize":0}})"));
     document.UserInfoAndRight.operationType = "add";
     EXPECT_TRUE(JsonEquals(writeJson(document.UserInfoAndRight), person_ + R"(,"operationType":"add"})"));
 }

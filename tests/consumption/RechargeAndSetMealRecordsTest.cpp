@@ -1,8 +1,8 @@
 // Recharge tasks, set-meal documents, and how consumption records copy and move.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Consumption/RechargeTask.h"
 #include "JSONStruct/Consumption/SetMeal.h"
 #include "support/RecordCases.h"
-#include "support/RequestTable.h"
 
 using namespace sbtest;
 using namespace protocol;
@@ -29,7 +29,7 @@ TEST(RechargeRecords, Quirks) {
             r.items = {"Guid"};
         }, R"({"Guid":""})"),
     });
-    EXPECT_TRUE(JsonEquals(underRoot(RechargeTask()),
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(RechargeTask()),
                            R"({"RechargeTask":{"Guid":"","Name":"","RechargeTime":"","RechargeMoneyoney":"",
                                "RechargeTimes":"","RechargeCycle":0,"BalanceEmpty":0,"TimesEmpty":0,
                                "RechargePerson":[]}})"));

@@ -1,8 +1,8 @@
 // A terminal's transaction, balance-query, record, top-up and refund documents and the answers to them.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Consumption/ConsumptionEvent.h"
 #include "JSONStruct/Consumption/TopUp.h"
 #include "support/RecordCases.h"
-#include "support/RequestTable.h"
 
 using namespace sbtest;
 using namespace protocol;
@@ -79,7 +79,7 @@ TEST(TerminalEventRecords, ReadingAndWriting) {
         writes<LogOffRefundStatusResult>("no device key", nullptr,
                                          R"({"serialNo":0,"queryStatus":"","employeeNo":"","balance":"","reason":""})"),
     });
-    EXPECT_TRUE(JsonEquals(underRoot(ConsuTopUpQuery()),
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(ConsuTopUpQuery()),
                            R"({"ConsuTopUpQuery":{"ipAddress":"","ipv6Address":"","portNo":0,"protocol":"",
                                "macAddress":"","channelID":0,"dateTime":"","activePostCount":0,"eventType":"",
                                "eventState":"","eventDescription":"","topUpStatusQuery":{"serialNo":0}}})"));

@@ -1,4 +1,8 @@
 // Rules, schedule templates, dish types, dishes, dish groups and recharge tasks of the consumption class.
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "Application/Consumption/ConsumptionComm.h"
 #include "consumptionrequests/ConsumptionRequestSupport.h"
 
@@ -34,7 +38,13 @@ TEST_F(CatalogueRequests, WhatEachFunctionSendsAndReads) {
     std::string taskGuid;
     protocol::RechargeTaskResultList tasks;
     protocol::RechargeTaskResult oneTask;
-    protocol::ReturnData envelope_;
+    // The caller's envelopes of the three adds, each with a record of the caller's choosing for "data".
+    auto addedType = std::make_shared<protocol::DishTypeInfoResult>();
+    auto addedDish = std::make_shared<protocol::DishDetailResult>();
+    auto addedGroup = std::make_shared<protocol::DishGroupResult>();
+    protocol::ReturnData typeEnvelope(addedType);
+    protocol::ReturnData dishEnvelope(addedDish);
+    protocol::ReturnData groupEnvelope(addedGroup);
     int err = -1;
     const std::string ruleCfg = kComponent + "ruleCfg";
     const std::string scheduleCfg = kComponent + "scheduleTemplate";
@@ -43,40 +53,61 @@ TEST_F(CatalogueRequests, WhatEachFunctionSendsAndReads) {
     const std::string groups = kComponent + "dishGroupMgr";
     const std::string downloadStatus = kComponent + "dishGroupsDownloadStatus";
     const std::string recharge = kComponent + "autoRecharge";
+    const std::string ruleBody = R"({"ConsumptionRule":{"RuleGuid":"r","RuleName":"","Index":0,"ChargingType":0,
+        "AmountMode":0,"AmountInfos":""}})";
+    const std::string scheduleBody =
+        R"({"ScheduleTemplate":{"Guid":"","Name":"","Index":0,"MondayDatas":"","TuesdayDatas":"","WednessdayDatas":"",
+            "ThursdayDatas":"","FridayDatas":"","SaturdayDatas":"","SundayDatas":"","HolidayData":[]}})";
+    const std::string dishTypeBody = R"({"DishTypeInfo":{"Guid":"","Name":"","Index":0}})";
+    const std::string dishBody =
+        R"({"DishDetail":{"Guid":"","Name":"","DishTypeGuid":"","DishName":"","DishContent":"","DishPrice":"",
+            "QRCode":"","Index":0,"OperationType":0,"PicData":"","PicSize":0}})";
+    const std::string dishGroupBody = R"({"DishGroup":{"Guid":"","Name":"","DeviceGuid":"","GroupDishInfo":[]}})";
+    // The envelope's code is 0-0: a code check hands out its second number.
+    auto codeZero = [&] { EXPECT_EQ(err, 0); };
 
     runTable(
         {
-            {"add rule", [&] { return ConsumptionComm::addConsumerRule(rule, err); }, ruleCfg, 1, underRoot(rule),
-             reads()},
+            {"add rule", [&] { err = -1; return ConsumptionComm::addConsumerRule(rule, err); }, ruleCfg, 1, ruleBody,
+             reads("{}", codeZero)},
             {"rules", [&] { return ConsumptionComm::getConsumerRule(rules, err); }, ruleCfg, 2, "",
-             reads(R"({"ConsumptionRule":[{"RuleGuid":"r1"}]})", [&] { EXPECT_EQ(rules.ConsumptionRule.size(), 1u); })},
-            {"delete rule", [&] { return ConsumptionComm::deleteConsumerRule(rule, err); }, ruleCfg, 3, underRoot(rule),
-             reads()},
-            {"add template", [&] { return ConsumptionComm::addScheduleTemplate(schedule, err); }, scheduleCfg, 1,
-             underRoot(schedule), reads()},
+             reads(R"({"ConsumptionRule":[{"RuleGuid":"r1"}]})",
+                   [&] { EXPECT_EQ(rules.ConsumptionRule.at(0).RuleGuid, "r1"); })},
+            {"delete rule", [&] { err = -1; return ConsumptionComm::deleteConsumerRule(rule, err); }, ruleCfg, 3,
+             ruleBody, reads("{}", codeZero)},
+            {"add template", [&] { err = -1; return ConsumptionComm::addScheduleTemplate(schedule, err); },
+             scheduleCfg, 1, scheduleBody, reads("{}", codeZero)},
             {"templates", [&] { return ConsumptionComm::getScheduleTemplates(schedules, err); }, scheduleCfg, 2, "",
-             reads()},
-            {"delete template", [&] { return ConsumptionComm::deleteScheduleTemplate(schedule, err); }, scheduleCfg, 3,
-             underRoot(schedule), reads()},
-            {"add dish type", [&] { return ConsumptionComm::addDishTypeInfo(dishType, envelope_); }, types, 1,
-             underRoot(dishType), reads()},
-            {"dish types", [&] { return ConsumptionComm::getDishTypeInfoa(dishTypes, err); }, types, 2, "", reads()},
-            {"delete dish type", [&] { return ConsumptionComm::deleteDishTypeInfo(dishType, err); }, types, 3,
-             underRoot(dishType), reads()},
-            {"add dish", [&] { return ConsumptionComm::addDishDetail(dish, envelope_); }, details, 1, underRoot(dish),
-             reads()},
-            {"dishes", [&] { return ConsumptionComm::getDishDetails(dishes, err); }, details, 2, "", reads()},
-            {"delete dish", [&] { return ConsumptionComm::deleteDishDetail(dish, err); }, details, 3, underRoot(dish),
-             reads()},
-            {"add dish group", [&] { return ConsumptionComm::addDishGroup(dishGroup, envelope_); }, groups, 1,
-             underRoot(dishGroup), reads()},
+             reads(R"({"ScheduleTemplate":[{"WednessdayDatas":"w"}]})",
+                   [&] { EXPECT_EQ(schedules.ScheduleTemplate.at(0).WednessdayDatas, "w"); })},
+            {"delete template", [&] { err = -1; return ConsumptionComm::deleteScheduleTemplate(schedule, err); },
+             scheduleCfg, 3, scheduleBody, reads("{}", codeZero)},
+            {"add dish type", [&] { return ConsumptionComm::addDishTypeInfo(dishType, typeEnvelope); }, types, 1,
+             dishTypeBody, reads(R"({"Guid":"t7"})", [&] { EXPECT_EQ(addedType->Guid, "t7"); })},
+            {"dish types", [&] { return ConsumptionComm::getDishTypeInfoa(dishTypes, err); }, types, 2, "",
+             reads(R"({"DishTypeInfo":[{"Name":"soup"}]})",
+                   [&] { EXPECT_EQ(dishTypes.DishTypeInfo.at(0).Name, "soup"); })},
+            {"delete dish type", [&] { err = -1; return ConsumptionComm::deleteDishTypeInfo(dishType, err); }, types,
+             3, dishTypeBody, reads("{}", codeZero)},
+            {"add dish", [&] { return ConsumptionComm::addDishDetail(dish, dishEnvelope); }, details, 1, dishBody,
+             reads(R"({"DishPrice":"4.5"})", [&] { EXPECT_EQ(addedDish->DishPrice, "4.5"); })},
+            {"dishes", [&] { return ConsumptionComm::getDishDetails(dishes, err); }, details, 2, "",
+             reads(R"({"DishDetail":[{"DishName":"rice"}]})",
+                   [&] { EXPECT_EQ(dishes.DishDetail.at(0).DishName, "rice"); })},
+            {"delete dish", [&] { err = -1; return ConsumptionComm::deleteDishDetail(dish, err); }, details, 3,
+             dishBody, reads("{}", codeZero)},
+            {"add dish group", [&] { return ConsumptionComm::addDishGroup(dishGroup, groupEnvelope); }, groups, 1,
+             dishGroupBody, reads(R"({"DeviceGuid":"dev"})", [&] { EXPECT_EQ(addedGroup->DeviceGuid, "dev"); })},
             {"dishes of a terminal", [&] { return ConsumptionComm::getDishGroupsByDevGuid(dishes, "t 1", err); },
-             groups + "/t%201", 2, "", reads()},
-            {"dish groups", [&] { return ConsumptionComm::getDishGroups(dishGroups, err); }, groups, 2, "", reads()},
-            {"delete dish group", [&] { return ConsumptionComm::deleteDishGroup(dishGroup, err); }, groups, 3,
-             underRoot(dishGroup), reads()},
+             groups + "/t%201", 2, "",
+             reads(R"({"DishDetail":[{"Guid":"g2"}]})", [&] { EXPECT_EQ(dishes.DishDetail.at(0).Guid, "g2"); })},
+            {"dish groups", [&] { return ConsumptionComm::getDishGroups(dishGroups, err); }, groups, 2, "",
+             reads(R"({"DishGroup":[{"GroupDishInfo":[{"DishGuid":"d3"}]}]})",
+                   [&] { EXPECT_EQ(dishGroups.DishGroup.at(0).GroupDishInfo.at(0).DishGuid, "d3"); })},
+            {"delete dish group", [&] { err = -1; return ConsumptionComm::deleteDishGroup(dishGroup, err); }, groups,
+             3, dishGroupBody, reads("{}", codeZero)},
             {"download dish group", [&] { return ConsumptionComm::dishGroupDownload(mode, err); },
-             kComponent + "dishGroupsDownload", 1, writeJson(mode), command()},
+             kComponent + "dishGroupsDownload", 1, R"({"DeviceGuid":"d","DishGuid":[],"Mode":0,"Del":0})", command()},
             {"download progress", [&] { return ConsumptionComm::dishGroupDownloadProgress("7", progress, err); },
              kComponent + "dishGroupsDownloadProgress/7", 2, "",
              reads(R"({"consumerGroupDownloadProgress":{"groupProgress":10}})",
@@ -87,26 +118,54 @@ TEST_F(CatalogueRequests, WhatEachFunctionSendsAndReads) {
                  status.DishGuid = "x";
              })},
             {"statuses, read back", [&] { return ConsumptionComm::getDishDownloadStatus("ignored", statuses); },
-             downloadStatus, 2, writeJson(statuses), reads(R"({"DevGuid":"d","DishDownloadStatus":[]})")},
-            {"add recharge task", [&] { return ConsumptionComm::addRechargeTask(task, taskGuid, err); }, recharge, 1,
-             underRoot(task), reads(R"({"TaskGuid":"T"})", [&] { EXPECT_EQ(taskGuid, "T"); })},
-            {"recharge tasks", [&] { return ConsumptionComm::getRechargeTasks(tasks, err); }, recharge, 2, "", reads()},
+             downloadStatus, 2, R"({"DevGuid":"d","DishDownloadStatus":[]})",
+             reads(R"({"DevGuid":"e","DishDownloadStatus":[{"downloadTimeStamp":77}]})", [&] {
+                 EXPECT_EQ(statuses.DevGuid, "e");
+                 EXPECT_EQ(statuses.DishDownloadStatus.at(0).downloadTimeStamp, 77);
+             })},
+            {"add recharge task", [&] { err = -1; return ConsumptionComm::addRechargeTask(task, taskGuid, err); },
+             recharge, 1,
+             R"({"RechargeTask":{"Guid":"","Name":"monthly","RechargeTime":"","RechargeMoneyoney":"","RechargeTimes":"",
+                 "RechargeCycle":0,"BalanceEmpty":0,"TimesEmpty":0,"RechargePerson":[]}})",
+             reads(R"({"TaskGuid":"T"})", [&] {
+                 EXPECT_EQ(taskGuid, "T");
+                 EXPECT_EQ(err, 0);
+             })},
+            {"recharge tasks", [&] { return ConsumptionComm::getRechargeTasks(tasks, err); }, recharge, 2, "",
+             reads(R"({"RechargeTask":[{"RechargeMoneyoney":"50"}]})",
+                   [&] { EXPECT_EQ(tasks.RechargeTask.at(0).RechargeMoneyoney, "50"); })},
             {"recharge task: method 1", [&] { return ConsumptionComm::getRechargeTask(oneTask, "", err); },
              recharge + "/", 1, "", reads(R"({"Name":"n"})", [&] { EXPECT_EQ(oneTask.Name, "n"); })},
-            {"delete recharge tasks", [&] { return ConsumptionComm::deleteRechargeTask({"a", "b"}, err); }, recharge, 3,
-             R"({"RechargeTaskDelete":{"taskDeleteList":["a","b"]}})", reads()},
+            {"delete recharge tasks", [&] { err = -1; return ConsumptionComm::deleteRechargeTask({"a", "b"}, err); },
+             recharge, 3, R"({"RechargeTaskDelete":{"taskDeleteList":["a","b"]}})", reads("{}", codeZero)},
         },
         kFailurePaths);
 }
 
 TEST_F(CatalogueRequests, CodeChecksAndTheCallersEnvelope) {
+    // Every code check hands out the code's second number and succeeds exactly when it is 0.
     int err = -1;
-    replyData("{}", "0-17");
-    EXPECT_FALSE(ConsumptionComm::deleteConsumerRule(protocol::ConsumptionRule(), err));
-    EXPECT_EQ(err, 17);
-    replyData("{}", "5-0");
-    EXPECT_TRUE(ConsumptionComm::deleteConsumerRule(protocol::ConsumptionRule(), err));
-    EXPECT_EQ(err, 0);
+    const std::pair<const char*, std::function<bool()>> codeChecks[] = {
+        {"add rule", [&] { return ConsumptionComm::addConsumerRule(protocol::ConsumptionRule(), err); }},
+        {"delete rule", [&] { return ConsumptionComm::deleteConsumerRule(protocol::ConsumptionRule(), err); }},
+        {"add template", [&] { return ConsumptionComm::addScheduleTemplate(protocol::ScheduleTemplate(), err); }},
+        {"delete template",
+         [&] { return ConsumptionComm::deleteScheduleTemplate(protocol::ScheduleTemplate(), err); }},
+        {"delete dish type", [&] { return ConsumptionComm::deleteDishTypeInfo(protocol::DishTypeInfo(), err); }},
+        {"delete dish", [&] { return ConsumptionComm::deleteDishDetail(protocol::DishDetail(), err); }},
+        {"delete dish group", [&] { return ConsumptionComm::deleteDishGroup(protocol::DishGroup(), err); }},
+        {"delete recharge tasks", [&] { return ConsumptionComm::deleteRechargeTask({"a"}, err); }},
+    };
+    for (const auto& c : codeChecks) {
+        SCOPED_TRACE(c.first);
+        err = -1;
+        replyData("{}", "0-17");
+        EXPECT_FALSE(c.second());
+        EXPECT_EQ(err, 17);
+        replyData("{}", "5-0");
+        EXPECT_TRUE(c.second());
+        EXPECT_EQ(err, 0);
+    }
 
     err = -1;
     replyData("{}", "0-4");

@@ -27,6 +27,8 @@ TEST_F(ConsumerGroupRequests, WhatEachFunctionSendsAndReads) {
     std::vector<protocol::PersonAdd> persons(1);
     persons[0].personnelGuid = "p";
     const std::string groups_ = kComponent + "accessGroups";
+    // The envelope's code is 0-0: a code check hands out its second number.
+    auto codeZero = [&] { EXPECT_EQ(code, 0); };
 
     runTable(
         {
@@ -47,12 +49,12 @@ TEST_F(ConsumerGroupRequests, WhatEachFunctionSendsAndReads) {
              R"({"consumerDownload":{"groupDownList":[{"groupGuid":"g1","deleteGroup":true,"downloadMode":2},
                  {"groupGuid":"g1","deleteGroup":true,"downloadMode":2}]}})",
              reads()},
-            {"rename", [&] { return ConsumptionComm::modifyGroupName("new", "g1", code); }, groups_ + "/g1", 1,
-             R"({"consumerGroupModifyParam":{"name":"new"}})", reads()},
+            {"rename", [&] { code = -1; return ConsumptionComm::modifyGroupName("new", "g1", code); },
+             groups_ + "/g1", 1, R"({"consumerGroupModifyParam":{"name":"new"}})", reads("{}", codeZero)},
             {"describe", [&] { return ConsumptionComm::modifyGroupDescription("d", "g1"); }, groups_ + "/g1", 1,
              R"({"consumerGroupModifyParam":{"description":"d"}})", reads()},
-            {"schedule", [&] { return ConsumptionComm::modifyGroupSchedule("s", "g1", code); }, groups_ + "/g1", 1,
-             R"({"consumerGroupModifyParam":{"scheduleGuid":"s"}})", reads()},
+            {"schedule", [&] { code = -1; return ConsumptionComm::modifyGroupSchedule("s", "g1", code); },
+             groups_ + "/g1", 1, R"({"consumerGroupModifyParam":{"scheduleGuid":"s"}})", reads("{}", codeZero)},
             {"persons: only the non-empty list", [&] { return ConsumptionComm::modifyGroupPersons(persons, {}, "g1", state); },
              groups_ + "/g1", 1,
              R"({"consumerGroupModifyParam":{"personAddList":[{"personnelGuid":"p","employeeNo":"",
@@ -66,12 +68,18 @@ TEST_F(ConsumerGroupRequests, WhatEachFunctionSendsAndReads) {
              reads(R"({"consumerGroupDownloadProgress":{"groupProgress":30}})",
                    [&] { EXPECT_EQ(progress.consumerGroupDownloadProgress.groupProgress, 30); })},
             {"details", [&] { return ConsumptionComm::queryDeviceDownloadDetails(details, cond); },
-             kComponent + "downloadDetails", 2, underRoot(cond),
+             kComponent + "downloadDetails", 2,
+             R"({"consumerDownloadDetailsCond":{"isQuery":true,
+                 "conditionQuery":{"deviceGuid":"","groupGuid":"","personName":"","sessionID":""},
+                 "conditionFilter":{"pageSize":0,"pageNo":0,"pageChangeOnly":false,"filterKeyWord":"","sortRole":"",
+                     "sessionID":"","preciseSearch":false,"descending":false}}})",
              reads(R"({"consumerDownloadDetailsResponse":{"total":9}})", [&] {
                  EXPECT_EQ(details.consumerDownloadDetailsResponse.total, 9);
              }).timeout(60000)},
-            {"check", [&] { return ConsumptionComm::checkGroupParam(check, code); }, kComponent + "groupParamCheck", 2,
-             R"({"groupParamCheck":{"personGuidList":[],"consumerGuidList":[],"accessGroupGuid":"g"}})", reads()},
+            {"check", [&] { code = -1; return ConsumptionComm::checkGroupParam(check, code); },
+             kComponent + "groupParamCheck", 2,
+             R"({"groupParamCheck":{"personGuidList":[],"consumerGuidList":[],"accessGroupGuid":"g"}})",
+             reads("{}", codeZero)},
         },
         kFailurePaths);
 }
@@ -150,7 +158,12 @@ TEST_F(ConsumerGroupRequests, ChargeRecordsAndRecordFiles) {
     runTable(
         {
             {"query", [&] { return ConsumptionComm::QueryConsumptionRecord(records, query); },
-             kComponent + "chargeRecordQuerys", 2, underRoot(query),
+             kComponent + "chargeRecordQuerys", 2,
+             R"({"chargeRecordsQuery":{"isQuery":false,"sessionID":"s",
+                 "queryCondition":{"beginTime":"","endTime":"","employeeName":"","employeeNo":"","eventType":0,
+                     "consumerType":"","cardNo":"","deviceGuid":"","organizationGuid":""},
+                 "filterCondition":{"pageSize":0,"pageNo":0,"pageChangeOnly":false,"filterKeyWord":"","sortRole":"",
+                     "descending":false}}})",
              reads(R"({"chargeRecordResponse":{"total":2,"chargeRecordList":[{"index":1}]}})", [&] {
                  EXPECT_EQ(records.chargeRecordResponse.chargeRecordList.size(), 1u);
              }).timeout(60000)},
@@ -161,7 +174,9 @@ TEST_F(ConsumerGroupRequests, ChargeRecordsAndRecordFiles) {
             {"import", [&] { return ConsumptionComm::ImportConsumerRecordFile(guid, R"({"f":1})"); }, files, 1,
              R"({"f":1})", reads(R"({"guid":"J"})", [&] { EXPECT_EQ(guid, "J"); }).timeout(60000)},
             {"import rows", [&] { return ConsumptionComm::ImportConsumerRecordFileEx(guid, rows); },
-             kComponent + "configurationRecords", 1, underRoot(rows),
+             kComponent + "configurationRecords", 1,
+             R"({"consumerRecordXlsxList":{"consumerRecordList":[{"personnelName":"","employeeNo":"","cardNo":"",
+                 "consumAmount":"","times":0,"dateTime":""}]}})",
              reads(R"({"guid":"K"})", [&] { EXPECT_EQ(guid, "K"); })},
             {"progress", [&] { return ConsumptionComm::ImportConsumerRecordProcess(progress, "J"); }, files + "/J", 2, "",
              reads(R"({"percent":50})", [&] { EXPECT_EQ(progress.percent, 50); })},

@@ -1,4 +1,6 @@
-// Clearing every person from a terminal: the delete order, then progress polls a second apar
+// Clearing every person from a terminal: the delete order, then progress polls a second apart.
+#include <cjson/cJSON.h>
+
 #include "Application/Consumption/ConsumptionComm.h"
 #include "Host/Pause.h"
 #include "consumptionrequests/ConsumptionRequestSupport.h"
@@ -27,7 +29,7 @@ protected:
     void progress(const std::string& status) {
         replyData(korvaData(R"({"UserInfoDetailDeleteProcess":{"status":)" + quoted(status) + "}}"));
     }
-    // The device request line of each request sen
+    // The device request line of each request sent.
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
         for (const RecordedRequest& r : requests()) {
@@ -50,17 +52,14 @@ TEST_F(PersonClearing, DeleteThenPollUntilTheTerminalEnds) {
     accepted();
     progress("success");
     EXPECT_TRUE(ConsumptionComm::clearPersonsInDevice("T 1"));
-    EXPECT_EQ(lines(), (std::vector<std::string>{kPut, kGet}));
+    ASSERT_EQ(lines(), (std::vector<std::string>{kPut, kGet}));
     EXPECT_TRUE(g_pauses.empty());
     const svcbridge::RequestParams& put = requests()[0].params;
     EXPECT_EQ(put.url, kInternalDevices + "T%201/korvaPassThrough");
     EXPECT_EQ(put.method, 2);
     EXPECT_EQ(put.timeout, 15000);
-    cJSON* body = parseOrFail(put.body);
-    const std::string document =
-        cJSON_GetStringValue(cJSON_GetObjectItem(cJSON_GetObjectItem(body, "korvaPassThroughReq"), "inBuffer"));
-    deleteTree(body);
-    EXPECT_EQ(document, formatted(R"({"UserInfoDetail":{"mode":"all"}})"));
+    EXPECT_TRUE(JsonEquals(put.body, korvaBody(kPut, formatted(R"({"UserInfoDetail":{"mode":"all"}})"))));
+    EXPECT_TRUE(JsonEquals(requests()[1].params.body, korvaBody(kGet)));
 
     transport->requests.clear();
     accepted();

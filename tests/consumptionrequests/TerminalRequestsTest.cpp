@@ -9,14 +9,6 @@ using svcbridge::ConsumptionComm;
 
 namespace {
 class TerminalRequests : public RequestTableTest {};
-
-// The device HTTP pass-through request of a line and a document (a JSON text sent formatted).
-std::string korvaBody(const std::string& line, const std::string& document) {
-    return R"({"korvaPassThroughReq":{"requestUrl":)" + quoted(line) +
-           R"(,"FileName":"","FilePath":"","inBuffer":)" + quoted(document.empty() ? "" : formatted(document)) +
-           R"(,"picBuffer":"","jsonBuffer":"","inBufferEncoding":"raw","outBufferEncoding":"raw","recvTimeOut":15000,)"
-           R"("numOfMultiPart":0,"forceEncrypt":false,"operateType":"","contentType":""}})";
-}
 }  // namespace
 
 TEST_F(TerminalRequests, DishDataOnTerminals) {
@@ -25,7 +17,12 @@ TEST_F(TerminalRequests, DishDataOnTerminals) {
     one.setMealList.resize(1);
     one.setMealList[0].setMealCode = "7";
     protocol::MealCategoryList categories;
+    categories.setMealCategoryInfo.resize(1);
+    categories.setMealCategoryInfo[0].setMealCategorySequenceNo = 2;
+    categories.setMealCategoryInfo[0].setMealCategoryName = "soups";
     protocol::MealInfo meal;
+    meal.setMealCode = "7";
+    meal.setMealAmount = 25;
     const std::string terminal = kInternalDevices + "T1";
     const std::string ok = korvaData(R"({"statusCode":1,"errorCode":5})");
 
@@ -34,20 +31,29 @@ TEST_F(TerminalRequests, DishDataOnTerminals) {
             {"clear dish types", [&] { return ConsumptionComm::clearDishTypeInDevice("T1"); },
              terminal + "/korvaPassThrough", 2,
              korvaBody("PUT /KORVA/Consume/ConsumeSetMealMgr/DeleteSetMealCategory?format=json",
-                       R"({"taskID":"ternvireo","deleteMode":"all","setMealCategoryIDList":[]})"),
+                       formatted(R"({"taskID":"ternvireo","deleteMode":"all","setMealCategoryIDList":[]})")),
              reads(ok)},
             {"clear all dishes", [&] { return ConsumptionComm::clearDishInDevice("T1", none); },
-             terminal + "/korvaPassThrough", 2, korvaBody("DELETE /KORVA/Consume/setMealInfo?format=json", ""),
+             terminal + "/korvaPassThrough", 2, korvaBody("DELETE /KORVA/Consume/setMealInfo?format=json"),
              reads(ok)},
             {"clear one dish", [&] { return ConsumptionComm::clearDishInDevice("T1", one); },
              terminal + "/korvaPassThrough", 2,
              korvaBody("POST /KORVA/Consume/ConsumeSetMealMgr/DeleteSetMealList?format=json",
-                       R"({"setMealList":[{"setMealCode":"7"}]})"),
+                       formatted(R"({"setMealList":[{"setMealCode":"7"}]})")),
              reads(ok)},
             {"dish types to the terminal", [&] { return ConsumptionComm::downloadDishTypeToDevice(categories, "T1"); },
-             terminal + "/dagPassThrough", 2, dagBody(1220, writeJson(categories)), command()},
+             terminal + "/dagPassThrough", 2,
+             dagBody(1220, "",
+                     formatted(R"({"setMealCategoryInfo":[
+                                   {"setMealCategorySequenceNo":2,"setMealCategoryName":"soups"}]})")),
+             command()},
             {"dish to the terminal", [&] { return ConsumptionComm::downloadDishInfoToDevice(meal, "T1"); },
-             terminal + "/dagPassThrough", 2, dagBody(1221, writeJson(meal)), command()},
+             terminal + "/dagPassThrough", 2,
+             dagBody(1221, "",
+                     formatted(R"({"setMealCode":"7","deleteSetMeal":false,"deleteSetMealPic":false,"setMealName":"",
+                                   "setMealContent":[],"setMealAmount":"25","setMealOnSaleStatus":false,
+                                   "setMealCategoryIDList":[],"operationType":"add","setMealBarCode":""})")),
+             command()},
         },
         kFailurePaths);
 }
@@ -75,6 +81,7 @@ TEST_F(TerminalRequests, AnswersToTerminals) {
     transaction.serialNo = 3;
     transaction.diveceID = "d";
     protocol::ConsumerRecordEventConfirm record;
+    record.serialNo = 4;
     protocol::LocalQueryResultData query;
     query.queryUUID = "q";
     protocol::TopUpStatusConfirm topUp;
@@ -85,39 +92,55 @@ TEST_F(TerminalRequests, AnswersToTerminals) {
     protocol::TopUpStatusConfirmResult platform;
     const std::string dag = kInternalDevices + "d1/dagPassThrough";
     const std::string iot = "/vireo/v1/internal/deviceManagement/";
+    const std::string transactionAnswer =
+        R"({"ConsumptionEventConfirm":{"serialNo":3,"result":"","mode":"","actualPayment":"","balanceBeforeDeduct":"",
+            "times":0,"remainingTimes":0,"name":"","employeeNoString":"","cardNo":"","diveceID":"d"}})";
+    const std::string recordAnswer = R"({"TransactionRecordEventConfirm":{"serialNo":4,"result":"","diveceID":""}})";
+    const std::string queryAnswer =
+        R"({"queryUUID":"q","queryResult":"","name":"","employeeNo":"","balance":"","remainingTimes":0,"diveceID":""})";
+    const std::string topUpAnswer = R"({"serialNo":0,"confirmStatus":"","employeeNo":"","topUpPayment":"",
+        "topUpBalance":"","reason":"","diveceID":""})";
+    const std::string confirmAnswer = R"({"serialNo":8,"confirmStatus":"","reason":"","diveceID":""})";
+    const std::string topUpStatusAnswer = R"({"serialNo":0,"queryStatus":"","employeeNo":"","topUpPayment":"",
+        "topUpBalance":"","reason":"","diveceID":""})";
+    const std::string refundStatusAnswer =
+        R"({"serialNo":0,"queryStatus":"","employeeNo":"","balance":"","reason":""})";
 
     runTable(
         {
             {"transaction", [&] { return ConsumptionComm::ConsumerTransactionEventConfirm("d1", transaction); }, dag, 2,
-             dagBody(14000, underRoot(transaction)), reads()},
+             dagBody(14000, "", formatted(transactionAnswer)), reads()},
             {"record", [&] { return ConsumptionComm::ConsumerRecordEventConfirm("d1", record); }, dag, 2,
-             dagBody(14001, underRoot(record)), reads()},
+             dagBody(14001, "", formatted(recordAnswer)), reads()},
             {"query: own object", [&] { return ConsumptionComm::ConsumerQueryResult("d1", query); }, dag, 2,
-             dagBody(14012, writeJson(query)), reads()},
+             dagBody(14012, "", formatted(queryAnswer)), reads()},
             {"top-up", [&] { return ConsumptionComm::ConsumerTopUpConfirm("d1", topUp); }, dag, 2,
-             dagBody(14013, writeJson(topUp)), reads()},
+             dagBody(14013, "", formatted(topUpAnswer)), reads()},
             {"top-up event", [&] { return ConsumptionComm::ConsumerTopUpEventConfirm("d1", confirm); }, dag, 2,
-             dagBody(14014, writeJson(confirm)), reads()},
+             dagBody(14014, "", formatted(confirmAnswer)), reads()},
             {"top-up query", [&] { return ConsumptionComm::ConsumerTopUpQueryEventConfirm("d1", topUpStatus); }, dag, 2,
-             dagBody(14015, writeJson(topUpStatus)), reads()},
+             dagBody(14015, "", formatted(topUpStatusAnswer)), reads()},
             {"log-off", [&] { return ConsumptionComm::ConsumerLogOffEventConfirm("d1", confirm); }, dag, 2,
-             dagBody(14016, writeJson(confirm)), reads()},
+             dagBody(14016, "", formatted(confirmAnswer)), reads()},
             {"log-off query", [&] { return ConsumptionComm::ConsumerLogOffQueryEventConfirm("d1", refundStatus); }, dag,
-             2, dagBody(14017, writeJson(refundStatus)), reads()},
+             2, dagBody(14017, "", formatted(refundStatusAnswer)), reads()},
             {"IoT transaction", [&] { return ConsumptionComm::ZWAPConsumerEventConfirm(transaction); },
-             iot + "transactionEventConfirm", 1, underRoot(transaction), reads()},
+             iot + "transactionEventConfirm", 1, transactionAnswer, reads()},
             {"IoT record", [&] { return ConsumptionComm::ZWAPConsumerRecordConfirm(record); }, iot + "recordEventConfirm",
-             1, underRoot(record), reads()},
+             1, recordAnswer, reads()},
             {"IoT query", [&] { return ConsumptionComm::ZWAPConsumerQueryConfirm(query); },
-             iot + "consumptionQueryResult", 1, writeJson(query), reads()},
+             iot + "consumptionQueryResult", 1, queryAnswer, reads()},
             {"IoT top-up", [&] { return ConsumptionComm::ZWAPConsumerTopUpConfirm("x", topUp); }, iot + "topUpConfirm", 1,
-             writeJson(topUp), reads()},
+             topUpAnswer, reads()},
             {"IoT top-up event", [&] { return ConsumptionComm::ZWAPConsumerTopUpEventConfirm("x", confirm); },
-             iot + "topUpEventConfirm", 1, writeJson(confirm), reads()},
+             iot + "topUpEventConfirm", 1, confirmAnswer, reads()},
             {"IoT top-up query", [&] { return ConsumptionComm::ZWAPConsumerTopUpQueryEventConfirm("x", topUpStatus); },
-             iot + "topUpQueryConfirm", 1, writeJson(topUpStatus), reads()},
+             iot + "topUpQueryConfirm", 1, topUpStatusAnswer, reads()},
             {"platform confirmation", [&] { return ConsumptionComm::topUpStatusConfirm(platform); },
-             kComponent + "TopUpStatusConfirm", 1, underRoot(platform), reads(R"({"status":"s"})")},
+             kComponent + "TopUpStatusConfirm", 1,
+             R"({"TopUpStatusConfirmResult":{"serialNo":0,"confirmStatus":"","employeeNo":"","topUpPayment":"",
+                 "topUpBalance":"","reason":"","deviceGuid":"","rechange":0,"diveceID":""}})",
+             reads(R"({"status":"s"})")},
         },
         kFailurePaths);
 }
@@ -174,7 +197,7 @@ TEST_F(TerminalRequests, CapabilitiesAndPlans) {
     const std::string doc = dagData(R"({"Cap":{"x":1}})");
     auto capability = [&](const char* label, std::function<bool()> call, int command, bool internalPath,
                           const protocol::IJSONStruct& record) {
-        return RequestCase{label, std::move(call), internalPath ? internal : pub, 2, dagBody(command, ""),
+        return RequestCase{label, std::move(call), internalPath ? internal : pub, 2, dagBody(command),
                            reads(doc, [&record] { EXPECT_EQ(record.presentKeys.count("Cap"), 1u); })};
     };
     using C = ConsumptionComm;
@@ -209,11 +232,11 @@ TEST_F(TerminalRequests, CapabilitiesAndPlans) {
             capability("1216", [&] { return C::getUserInfoAndRightAbility(userInfo, "T", false); }, 1216, false,
                        userInfo),
             {"plan status", [&] { return C::getConsuplanStatusInfo(14006, answer, "T", "cond"); }, pub, 2,
-             dagBody(14006, "", "cond"), reads(dagData("raw answer"), [&] { EXPECT_EQ(answer, "raw answer"); })},
+             dagBody(14006, "cond"), reads(dagData("raw answer"), [&] { EXPECT_EQ(answer, "raw answer"); })},
             {"set a plan", [&] { return C::setConsuplanStatusInfo(14011, &modePlan, "T", "c"); }, pub, 2,
-             dagBody(14011, R"({"ModePlan":{"templateNo":3}})", "c"), reads()},
+             dagBody(14011, "c", formatted(R"({"ModePlan":{"templateNo":3}})")), reads()},
             {"another command: no document", [&] { return C::setConsuplanStatusInfo(14012, &modePlan, "T", "c"); }, pub,
-             2, dagBody(14012, "", "c"), reads()},
+             2, dagBody(14012, "c"), reads()},
         },
         kFailurePaths);
 }
@@ -246,7 +269,8 @@ TEST_F(TerminalRequests, PersonDownload) {
     person.UserInfoAndRight.employeeNo = "e1";
     protocol::PersonDownloadResponse answer;
     runTable({{"download", [&] { return ConsumptionComm::downloadDatas(answer, person, "T"); },
-               kInternalDevices + "T/dagPassThrough", 2, dagBody(1217, underRoot(person)),
+               kInternalDevices + "T/dagPassThrough", 2,
+               dagBody(1217, "", formatted(underRoot("UserInfoAndRightWithData", person))),
                reads(dagData(R"({"DetailInfo":{"errorCode":1,"employeeNo":"e1"}})"),
                      [&] { EXPECT_EQ(answer.employeeNo, "e1"); })}},
              kFailurePaths);
