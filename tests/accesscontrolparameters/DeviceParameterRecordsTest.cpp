@@ -4,6 +4,7 @@
 
 #include "JSONStruct/AccessControlParameters/AcsAbilityDocument.h"
 #include "JSONStruct/AccessControlParameters/SearchConditions.h"
+#include "support/RecordCases.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -195,6 +196,11 @@ TEST(AccessEventCounts, NothingIsRecordedAndEveryKeyIsWritten) {
     EXPECT_TRUE(JsonEquals(writeJson(data), R"({"AcsEventTotalNum":{"totalNum":12}})"));
     data.items = {"AcsEventTotalNum"};
     EXPECT_TRUE(JsonEquals(writeJson(data), "{}"));
+
+    sbtest::runRecordCases({
+        sbtest::readWrite<protocol::AcsEventTotalNum>("the count itself records nothing", R"({"TotalNum":12.9})",
+                                                      R"({"totalNum":12})", {}),
+    });
 }
 
 }  // namespace

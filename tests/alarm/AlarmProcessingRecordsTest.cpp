@@ -4,8 +4,10 @@
 #include "support/RequestTable.h"
 
 using namespace sbtest;
+using protocol::EventLogConfigResponse;
 using protocol::EventLogConfigResponseData;
 using protocol::ProcessingAlarmData;
+using protocol::QIRANickNameIn;
 using protocol::QIRANickNameInData;
 using protocol::ResourceEventGuidData;
 
@@ -37,6 +39,9 @@ TEST(AlarmProcessingRecords, Quirks) {
                                       oneNickName),
         readWrite<QIRANickNameInData>("an object without the key empties the list", "{}", R"({"QIRANickName":[]})", {},
                                       oneNickName),
+        readWrite<QIRANickNameIn>("one nickname records nothing",
+                                  R"({"DEVICEGUID":"d","modelID":"m","modelNickName":"n"})",
+                                  R"({"deviceGUID":"d","modelID":"m","modelNickName":"n"})", {}),
         readWrite<ResourceEventGuidData>("list elements that are no text read empty",
                                          R"({"guid":"g0","guidList":["g1",2,"g3"]})",
                                          R"({"guid":"g0","guidList":["g1","","g3"]})", {"guid", "guidList"}),
@@ -46,6 +51,8 @@ TEST(AlarmProcessingRecords, Quirks) {
         readWrite<EventLogConfigResponseData>("nested expiry, nothing recorded",
                                               R"({"EventLogConfigResponse":{"expiredTime":30}})",
                                               R"({"EventLogConfigResponse":{"expiredTime":30}})", {}),
+        readWrite<EventLogConfigResponse>("the expiry itself records nothing", R"({"ExpiredTime":30})",
+                                          R"({"expiredTime":30})", {}),
     });
     EXPECT_STREQ(protocol::EventLogConfig().name(), "logConfig");
     EXPECT_TRUE(JsonEquals(underRoot(QIRANickNameInData()), R"({"qiraNickNameInData":{"QIRANickName":[]}})"));

@@ -36,6 +36,12 @@ TEST(PictureStorageRecords, Quirks) {
             r.items = {"configParams"};
             r.serverDisksInfo.resize(1);
         }, R"({"configParams":{"isEnabled":false,"diskName":""}})"),
+        readWrite<ServerDisks>("one disk records nothing in either face; a size given as text is 0",
+                               R"({"DISKNAME":"D:","diskSize":500,"diskUsedSize":"120"})",
+                               R"({"diskName":"D:","diskSize":500,"diskUsedSize":0})", {}, nullptr,
+                               [](const ServerDisks& r) {
+                                   EXPECT_TRUE(static_cast<const IReturnData&>(r).presentKeys.empty());
+                               }),
         readWrite<TimeImage>("the GUID is recorded", R"({"GUID":"0a1b"})", R"({"guid":"0a1b"})", {"guid"}),
     });
     AlarmPicStorageConfigQuery query;

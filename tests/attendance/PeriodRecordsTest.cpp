@@ -54,6 +54,9 @@ TEST(TimePeriodRecords, KeysKindsAndRecording) {
             R"({"periodConfigDeleteResult":{"period":[{"id":"a","result":1},3]}})",
             R"({"periodConfigDeleteResult":{"period":[{"id":"a","result":true},{"id":"","result":false}]}})",
             {"periodConfigDeleteResult"}),
+        rw<protocol::PeriodConfigDeleteResult>("outcomes read, their list key not recorded",
+                                               R"({"PERIOD":[{"id":"b","result":true}]})",
+                                               R"({"period":[{"id":"b","result":true}]})"),
         rw<protocol::PeriodConfigResultData>("add reply", R"({"PeriodConfigResult":1,"id":"g"})",
                                              R"({"periodConfigResult":true,"id":"g"})", {"periodConfigResult", "id"}),
     });

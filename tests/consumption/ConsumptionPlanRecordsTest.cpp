@@ -33,6 +33,16 @@ TEST(ConsumptionPlanRecords, ReadingAndWriting) {
                               {"id"}),
         readWrite<ModeHolidayGroup>("true counts 1", R"({"holidayPlanNo":[1,true,2.5]})",
                                     R"({"enabled":false,"groupName":"","holidayPlanNo":[1,1,2]})", {"holidayPlanNo"}),
+        readWrite<ModeHolidayGroupReturn>("a returned group without its numbers has none; the rest is kept",
+                                          R"({"GROUPNAME":"g"})",
+                                          R"({"enabled":true,"groupName":"g","holidayPlanNo":[]})",
+                                          {"groupName"}, [](ModeHolidayGroupReturn& r) {
+                                              r.enabled = true;
+                                              r.holidayPlanNo = {4};
+                                          }),
+        readWrite<ModeHolidayGroupReturn>("returned numbers: a text counts 0", R"({"holidayPlanNo":[3,"4",true]})",
+                                          R"({"enabled":false,"groupName":"","holidayPlanNo":[3,0,1]})",
+                                          {"holidayPlanNo"}),
         writes<ModePlanTemplate>("mode 0 without the list", [](ModePlanTemplate& r) {
             r.holidayGroupNo = {1};
             r.items = {"holidayGroupNo"};

@@ -53,6 +53,19 @@ TEST(TerminalEventRecords, ReadingAndWriting) {
                                          "eventState":"","eventDescription":"",
                                          "ConsumptionQuery":{"queryUUID":"","employeeNo":"","cardNo":"",
                                          "queryType":""}})"),
+        readWrite<ConsRecordsData>(
+            "record notification: a numeric channel as its text, the record and the picture count after the header",
+            R"({"channelID":12.9,"TransactionRecordEvent":{"serialNo":3,"RecordImage":{"resourcesContentType":"jpg"}},
+                "PICTURESNUMBER":2})",
+            R"({"ipAddress":"","ipv6Address":"","portNo":0,"protocol":"","macAddress":"","channelID":"12",
+                "dateTime":"","activePostCount":0,"eventType":"","eventState":"","eventDescription":"",
+                "TransactionRecordEvent":{"remoteHostAddr":"","serialNo":3,"frontSerialNo":0,"name":"",
+                "employeeNoString":"","cardNo":"","modeType":"","localCheck":false,"type":"","refundSerialNo":0,
+                "verifyMode":"","mode":"","totalPayment":"","refundPayment":"","actualPayment":"",
+                "balanceAfterDeduct":"","times":0,"remainingTimes":0,
+                "RecordImage":{"resourcesContentType":"jpg","resourcesContent":""},"paymentMethod":"",
+                "paymentOrderNo":""},"picturesNumber":2})",
+            {"channelID", "TransactionRecordEvent", "picturesNumber"}),
         writes<TransactionRecordEvent>("mode 0 leaves the picture out", [](TransactionRecordEvent& r) {
             r.mode = 1;
             r.items = {"serialNo"};

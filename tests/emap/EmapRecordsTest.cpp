@@ -8,6 +8,7 @@
 #include "JSONStruct/EMap/RadarAreaRecords.h"
 #include "JSONStruct/EMap/RadarDetectionRecords.h"
 #include "JSONStruct/EMap/RadarLinkageRecords.h"
+#include "support/RecordCases.h"
 #include "support/RequestTable.h"
 
 using sbtest::JsonEquals;
@@ -169,6 +170,23 @@ TEST(EmapRecords, FalseAlarmAndLearningDocuments) {
     EXPECT_TRUE(JsonEquals(writeJson(display), R"({"mode":""})"));
     display.SerializationIgnoreItemFeatures::mode = 0;
     EXPECT_EQ(writeJson(display), "{}");
+}
+
+TEST(EmapRecords, LandformOptionsOnlyFromAnArrayAndTheSingleHotZone) {
+    sbtest::runRecordCases({
+        sbtest::readWrite<protocol::LandformsLearning>("options from an array; a number reads as an empty text",
+                                                       R"({"@OPT":["auto",3,"manual"]})",
+                                                       R"({"@opt":["auto","","manual"]})", {"@opt"}),
+        sbtest::readWrite<protocol::LandformsLearning>(
+            "options given as an object: none, the earlier ones gone", R"({"@opt":{"a":"auto"}})", R"({"@opt":[]})",
+            {"@opt"}, [](protocol::LandformsLearning& r) { r.opt = {"earlier"}; }),
+        sbtest::readWrite<protocol::HotZoneGetSingle>(
+            "one hot zone: the list element's keys without code",
+            R"({"code":"0","associatedMapGuid":"a","locationMapGuid":"m","name":"z","dXPos":1.5})",
+            R"({"hotZoneGuid":"","name":"z","xPos":0,"yPos":0,"color":0,"picIndex":0,"locationMapGuid":"m",
+                "associatedMapGuid":"a","dXPos":1.5,"dYPos":0})",
+            {"associatedMapGuid", "locationMapGuid", "name", "dXPos"}),
+    });
 }
 
 TEST(EmapRecords, PresetPointLinkage) {

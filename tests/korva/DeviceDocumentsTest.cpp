@@ -11,6 +11,7 @@
 #include "JSONStruct/Korva/EventDocuments.h"
 #include "JSONStruct/Korva/GroupMultiCard.h"
 #include "JSONStruct/Korva/Plans.h"
+#include "support/RecordCases.h"
 #include "support/RequestTable.h"
 
 using sbtest::JsonEquals;
@@ -189,4 +190,19 @@ TEST(DeviceDocuments, PlansAndListsUnderTheirOwnKeys) {
     EXPECT_EQ(reader.cardReaderFunction, (std::vector<std::string>{"a", "", ""}));
     EXPECT_EQ(reader.faceRecogizeEnable, 1);
     EXPECT_FALSE(reader.enable);
+}
+
+TEST(DeviceDocuments, PlanTemplatesTakeTheWeekPlanAsANumberAndTheHolidayGroupsAsText) {
+    sbtest::runRecordCases({
+        sbtest::readWrite<protocol::Korva_VerifyPlanTemplate>(
+            "verify template: a text week plan is 0, a numeric group list is empty",
+            R"({"ENABLE":1,"templateName":"t","weekPlanNo":"2","holidayGroupNo":2})",
+            R"({"enable":true,"templateName":"t","weekPlanNo":0,"holidayGroupNo":""})",
+            {"enable", "templateName", "weekPlanNo", "holidayGroupNo"}),
+        sbtest::readWrite<protocol::Korva_DoorStatusPlanTemplate>(
+            "door-status template: 2 is no flag, the week plan cut to its integer",
+            R"({"enable":2,"weekplanno":3.7,"holidayGroupNo":"1,2"})",
+            R"({"enable":false,"templateName":"","weekPlanNo":3,"holidayGroupNo":"1,2"})",
+            {"enable", "weekPlanNo", "holidayGroupNo"}),
+    });
 }

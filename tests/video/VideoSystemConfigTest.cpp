@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Application/Video/SystemVideoParamComm.h"
+#include "support/RecordCases.h"
 #include "support/RequestTable.h"
 
 using sbtest::reads;
@@ -101,6 +102,24 @@ TEST(VideoSystemConfigRecords, MisspeltKeysIntFlagsAndNothingRecorded) {
     sbtest::readJson(notify, R"({"SHOW":1})");
     EXPECT_TRUE(notify.show);
     EXPECT_EQ(notify.presentKeys, (std::unordered_set<std::string>{"show"}));
+}
+
+TEST(VideoSystemConfigRecords, IconsAndTheRequestToolbarRecordNoKey) {
+    sbtest::runRecordCases({
+        sbtest::readWrite<protocol::PlaybackIcon>("playback icon", R"({"ICONID":3,"enableShow":1,"iconShowOrder":2.5})",
+                                                  R"({"iconShowOrder":2,"enableShow":true,"iconID":3})", {}),
+        sbtest::readWrite<protocol::PreviewIconReq>("preview icon request: the text true is no flag",
+                                                    R"({"enableShow":"true","iconShowOrder":4})",
+                                                    R"({"iconShowOrder":4,"enableShow":false,"iconID":0})", {}),
+        sbtest::readWrite<protocol::PlaybackIconReq>("playback icon request", R"({"iconID":7,"ENABLESHOW":true})",
+                                                     R"({"iconShowOrder":0,"enableShow":true,"iconID":7})", {}),
+        sbtest::readWrite<protocol::ToolbarReq>(
+            "request toolbar: both lists emptied, a non-object element a default icon",
+            R"({"playbackIconReqList":[{"iconID":1},7]})",
+            R"({"previewIconReqList":[],"playbackIconReqList":[{"iconShowOrder":0,"enableShow":false,"iconID":1},
+                {"iconShowOrder":0,"enableShow":false,"iconID":0}]})",
+            {}, [](protocol::ToolbarReq& r) { r.previewIconReqList.resize(1); }),
+    });
 }
 
 class SystemVideoParam : public sbtest::RequestTableTest {};
