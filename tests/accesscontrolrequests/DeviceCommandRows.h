@@ -40,11 +40,7 @@ template <class T, class Call>
 sbtest::RequestCase documentRead(const char* label, Root root, Call call, const std::string& path, int command,
                                  const std::string& condition = "", int timeout = 15000) {
     auto out = std::make_shared<T>();
-    return {label,
-            [out, call] { return call(*out); },
-            path,
-            2,
-            sbtest::dagBody(command, condition),
+    return {label, [out, call] { return call(*out); }, path, 2, sbtest::dagBody(command, condition),
             sbtest::reads(sbtest::dagData(root.around(R"({"v":1})")), [out] {
                 EXPECT_TRUE(sbtest::JsonEquals(out->document(), R"({"v":1})"));
                 *out = T();
@@ -60,10 +56,7 @@ sbtest::RequestCase documentWrite(const char* label, Root root, Call call, const
     auto in = std::make_shared<T>();
     in->setDocument(R"({"v":2})");
     sbtest::Expect expect = reply == Reply::sent ? sbtest::command() : sbtest::reads();
-    return {label,
-            [in, call] { return call(*in); },
-            path,
-            2,
+    return {label, [in, call] { return call(*in); }, path, 2,
             sbtest::dagBody(command, condition, sbtest::formatted(root.around(R"({"v":2})"))),
             expect.timeout(timeout)};
 }

@@ -40,11 +40,7 @@ const std::string g = kGuid;
 RequestCase documentAnswer(const char* label, std::function<bool()> call, const std::string& path, int command,
                            const std::string& answer, std::function<void()> check, const std::string& condition = "",
                            const std::string& payload = "") {
-    return {label,
-            std::move(call),
-            path,
-            2,
-            dagBody(command, condition, payload),
+    return {label, std::move(call), path, 2, dagBody(command, condition, payload),
             reads(dagData(answer), std::move(check))};
 }
 
