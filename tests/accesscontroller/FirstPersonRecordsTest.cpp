@@ -35,7 +35,8 @@ TEST(FirstPersonRecords, ReadAndWritten) {
 TEST(FirstPersonRecords, Bodies) {
     FirstPersonRemoveList remove;
     remove.firstPersonRemoveList.resize(1);
-    EXPECT_STREQ(remove.name(), FirstPersonRemove{}.name());
+    EXPECT_STREQ(remove.name(), "firstPersonRemove");
+    EXPECT_STREQ(FirstPersonRemove{}.name(), "firstPersonRemove");
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(remove),
         R"({"firstPersonRemove":{"firstPersonRemoveList":[{"deviceGuid":"","personGuid":""}]}})"));
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(FirstPersonCondition{}),

@@ -62,6 +62,7 @@ TEST(WeekPlanRecords, WeekPlanAndTwins) {
     detail.applyResType = 7;
     detail.weekPlanTimeGroup.resize(1);
     detail.weekPlanTimeGroup[0].timeSegements = "t";
+    EXPECT_STREQ(detail.name(), "weekPlanInfo");
     ACWeekPlanInfoData back;
     ASSERT_TRUE(TParseJSONStrWithoutRoot(back, svcbridge::StructToJSONString(detail)));
     EXPECT_EQ(back.weekPlanInfo.weekPlanName, "w");
@@ -72,6 +73,7 @@ TEST(WeekPlanRecords, WeekPlanAndTwins) {
     templ.applyResType = 2;
     templ.holidayGroupGuidList.resize(1);
     templ.holidayGroupGuidList[0].holidayGroupGuid = "h";
+    EXPECT_STREQ(templ.name(), "planTemplateInfo");
     ACPlanTemplateInfoData templBack;
     ASSERT_TRUE(TParseJSONStrWithoutRoot(templBack, svcbridge::StructToJSONString(templ)));
     EXPECT_EQ(templBack.planTemplateInfo.applyResType, 2);

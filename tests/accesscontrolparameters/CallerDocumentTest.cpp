@@ -1,6 +1,9 @@
 // Documents kept whole for the caller: the read keeps the object as it came, the write gives it back,
 // the root key is the type's name with a lower-case first letter unless the host sets another; the
 // door parameters carry their three credential texts; the cabinet and result records.
+#include <string>
+#include <utility>
+
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
 #include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
 #include "JSONStruct/Lockbay/Cabinet.h"
@@ -34,11 +37,83 @@ TEST(CallerDocument, ReadKeepsTheDocumentWholeAndWriteGivesItBack) {
     EXPECT_STREQ(snap.name(), "SnapCfg");
     snap.setDocument("no json");
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(snap), "{}"));
+}
 
-    protocol::Korva_RecognitionModeCap korva;
-    EXPECT_STREQ(korva.name(), "korva_RecognitionModeCap");
-    protocol::NFCCfg nfc;
-    EXPECT_STREQ(nfc.name(), "nFCCfg");
+// The root key each document travels under unless the host sets another: the type's name with a
+// lower-case first letter, the rest as the name is written.
+TEST(CallerDocument, EachTypeTravelsUnderItsOwnRootKey) {
+    namespace p = protocol;
+    const std::pair<std::string, std::string> roots[] = {
+        {"scheduleDocument", p::ScheduleDocument().name()},
+        {"customPersonnelTypeCap", p::CustomPersonnelTypeCap().name()},
+        {"customTypeCfg", p::CustomTypeCfg().name()},
+        {"eventCardLinkageCfg", p::EventCardLinkageCfg().name()},
+        {"ladderControlRelayCapability", p::LadderControlRelayCapability().name()},
+        {"wiegandRuleCfgAbility", p::WiegandRuleCfgAbility().name()},
+        {"cardReaderVerifyPlanTemplateNo", p::CardReaderVerifyPlanTemplateNo().name()},
+        {"verifyPlanTemplateParam", p::VerifyPlanTemplateParam().name()},
+        {"verifyWeekPlanCfgData", p::VerifyWeekPlanCfgData().name()},
+        {"multiDoorInterLockParam", p::MultiDoorInterLockParam().name()},
+        {"clearAntiSneak", p::ClearAntiSneak().name()},
+        {"acsAntiSneakParamCfg", p::AcsAntiSneakParamCfg().name()},
+        {"acsCardReaderAntiSneakParamCfg", p::AcsCardReaderAntiSneakParamCfg().name()},
+        {"acsClearAntiSneakParamCfg", p::AcsClearAntiSneakParamCfg().name()},
+        {"acsClearAntiSneakRecord", p::AcsClearAntiSneakRecord().name()},
+        {"antiPassbackrestRulesCapability", p::AntiPassbackrestRulesCapability().name()},
+        {"antiBackResetRuleConfig", p::AntiBackResetRuleConfig().name()},
+        {"antiBackNTScheduleCap", p::AntiBackNTScheduleCap().name()},
+        {"antiBackNTScheduleConfig", p::AntiBackNTScheduleConfig().name()},
+        {"multiNetworkCardParameters", p::MultiNetworkCardParameters().name()},
+        {"multiNetworkCardParametersAbility", p::MultiNetworkCardParametersAbility().name()},
+        {"snapConfig", p::SnapConfig().name()},
+        {"snapConfigAbility", p::SnapConfigAbility().name()},
+        {"m1CardEncryptCfg", p::M1CardEncryptCfg().name()},
+        {"m1CardParametersAbility", p::M1CardParametersAbility().name()},
+        {"rS485Parameters", p::RS485Parameters().name()},
+        {"rS485ParametersAbility", p::RS485ParametersAbility().name()},
+        {"acsExternelParameters", p::AcsExternelParameters().name()},
+        {"identityTerminal", p::IdentityTerminal().name()},
+        {"identityTerminalAbility", p::IdentityTerminalAbility().name()},
+        {"wigginParameters", p::WigginParameters().name()},
+        {"wigginParametersAbility", p::WigginParametersAbility().name()},
+        {"reportTypeParameters", p::ReportTypeParameters().name()},
+        {"reportCenterCfgAbility", p::ReportCenterCfgAbility().name()},
+        {"networkCenterParameters", p::NetworkCenterParameters().name()},
+        {"netCfgAbility", p::NetCfgAbility().name()},
+        {"networkCap", p::NetworkCap().name()},
+        {"farlinkAbility", p::FarlinkAbility().name()},
+        {"farlinkParam", p::FarlinkParam().name()},
+        {"wirelessNetWorkCfgAbility", p::WirelessNetWorkCfgAbility().name()},
+        {"attendanceStatusRuleCfg", p::AttendanceStatusRuleCfg().name()},
+        {"attendanceStatusRuleCfgAbility", p::AttendanceStatusRuleCfgAbility().name()},
+        {"attendanceStatusModeCfg", p::AttendanceStatusModeCfg().name()},
+        {"attendanceStatusModeCfgAbility", p::AttendanceStatusModeCfgAbility().name()},
+        {"clearUserAuthenticationCfg", p::ClearUserAuthenticationCfg().name()},
+        {"clearUserAuthStatus", p::ClearUserAuthStatus().name()},
+        {"clearTypeCap", p::ClearTypeCap().name()},
+        {"qRCodeEncryptionCfg", p::QRCodeEncryptionCfg().name()},
+        {"wirelessCenterParameters", p::WirelessCenterParameters().name()},
+        {"visitorEventConfirmCap", p::VisitorEventConfirmCap().name()},
+        {"faceRecognizeModeAbility", p::FaceRecognizeModeAbility().name()},
+        {"faceRecognizeMode", p::FaceRecognizeMode().name()},
+        {"acsHostParamCfg", p::AcsHostParamCfg().name()},
+        {"acsHostCollectionResultAcknowledgmentCfg", p::AcsHostCollectionResultAcknowledgmentCfg().name()},
+        {"acsCardReaderParamCfg", p::AcsCardReaderParamCfg().name()},
+        {"alarmOutAbilityCfg", p::AlarmOutAbilityCfg().name()},
+        {"acsAlarmOutParamCfg", p::AcsAlarmOutParamCfg().name()},
+        {"alarmInAbilityCfg", p::AlarmInAbilityCfg().name()},
+        {"acsAlarmInParamCfg", p::AcsAlarmInParamCfg().name()},
+        {"channelControllerAbilityCfg", p::ChannelControllerAbilityCfg().name()},
+        {"acsChannelControllerParamCfg", p::AcsChannelControllerParamCfg().name()},
+        {"nFCCfgCap", p::NFCCfgCap().name()},
+        {"nFCCfg", p::NFCCfg().name()},
+        {"rFCardCfgCap", p::RFCardCfgCap().name()},
+        {"rFCardCfgData", p::RFCardCfgData().name()},
+        {"korva_RecognitionModeCap", p::Korva_RecognitionModeCap().name()},
+        {"fPRecognitionModeCfg", p::FPRecognitionModeCfg().name()},
+        {"acsDoorParamCfg", p::AcsDoorParamCfg().name()},
+    };
+    for (const auto& r : roots) EXPECT_EQ(r.second, r.first);
 }
 
 TEST(CallerDocument, DoorParametersCarryTheirCredentialTexts) {

@@ -25,6 +25,7 @@ TEST_F(AccessGroupRequests, EachRequestSendsItsPathMethodBodyAndTimeout) {
     p::PersonStateDetailResponseData states;
     p::DeviceDownloadDetailsCont cond;
     int state = -1;
+    int renameError = 9;
     p::PersonnelAdd add;
     add.personnelGuid = "p1";
     p::PersonnelRemove remove;
@@ -38,31 +39,46 @@ TEST_F(AccessGroupRequests, EachRequestSendsItsPathMethodBodyAndTimeout) {
         EXPECT_EQ(state, 4);
         state = -1;
     };
+    // Records that two rows read take another value in each, so that a row whose read did nothing fails.
     runTable(
         {
             {"list", [&] { return CAccessGroupComm::queryAccessGroups(list); }, kGroups, 2, "",
              reads(R"({"accessGroupQueryResponseList":[{"name":"a"}]})",
-                   [&] { ASSERT_EQ(list.accessGroupQueryResponseList.size(), 1u); })},
-            {"list, method 0", [&] { return CAccessGroupComm::queryAccessGroupsEx(list); }, kGroups, 0, "", reads()},
+                   [&] {
+                       ASSERT_EQ(list.accessGroupQueryResponseList.size(), 1u);
+                       EXPECT_EQ(list.accessGroupQueryResponseList[0].name, "a");
+                   })},
+            {"list, method 0", [&] { return CAccessGroupComm::queryAccessGroupsEx(list); }, kGroups, 0, "",
+             reads(R"({"accessGroupQueryResponseList":[{"name":"b"}]})",
+                   [&] {
+                       ASSERT_EQ(list.accessGroupQueryResponseList.size(), 1u);
+                       EXPECT_EQ(list.accessGroupQueryResponseList[0].name, "b");
+                   })},
             {"one, id encoded", [&] { return CAccessGroupComm::getAccessGroup(one, "g/1"); },
-             std::string(kGroups) + "/g%2F1", 2, "", reads()},
-            {"rename", [&] { int e = 9; return CAccessGroupComm::modifyAccessGroupName("N", "g1", e); },
-             std::string(kGroups) + "/g1", 1, R"({"accessGroupModifyParam":{"name":"N"}})", reads()},
+             std::string(kGroups) + "/g%2F1", 2, "",
+             reads(R"({"accessGroupQueryResponse":{"accessGroupGuid":"g/1"}})",
+                   [&] { EXPECT_EQ(one.accessGroupQueryResponse.accessGroupGuid, "g/1"); })},
+            {"rename", [&] { return CAccessGroupComm::modifyAccessGroupName("N", "g1", renameError); },
+             std::string(kGroups) + "/g1", 1, R"({"accessGroupModifyParam":{"name":"N"}})",
+             reads("{}", [&] { EXPECT_EQ(renameError, 0); })},
             {"schedule", [&] { return CAccessGroupComm::modifyAccessGroupSchedule("s1", "g1", state); },
              std::string(kGroups) + "/g1", 1, R"({"accessGroupModifyParam":{"secheduleGuid":"s1"}})",
              reads(stateData, stateIs4).timeout(60000)},
             {"description", [&] { return CAccessGroupComm::modifyAccessGroupDescription("D", ""); },
              std::string(kGroups) + "/", 1, R"({"accessGroupModifyParam":{"description":"D"}})", reads(stateData)},
-            {"persons, removes only", [&] { return CAccessGroupComm::modifyAccessGroupPersons({}, {remove}, "g1", state); },
+            {"persons, removes only",
+             [&] { return CAccessGroupComm::modifyAccessGroupPersons({}, {remove}, "g1", state); },
              std::string(kGroups) + "/g1", 1,
-             R"({"accessGroupModifyParam":{"personnelRemoveList":[{"personnelGuid":"p2"}]}})", reads(stateData, stateIs4)},
+             R"({"accessGroupModifyParam":{"personnelRemoveList":[{"personnelGuid":"p2"}]}})",
+             reads(stateData, stateIs4)},
             {"persons, none", [&] { return CAccessGroupComm::modifyAccessGroupPersons({}, {}, "g1", state); },
              std::string(kGroups) + "/g1", 1, R"({"accessGroupModifyParam":{}})", reads(stateData, stateIs4)},
             {"objects", [&] { return CAccessGroupComm::modifyAccessGroupObjects({}, {objectRemove}, "g1", state); },
              std::string(kGroups) + "/g1", 1,
              R"({"accessGroupModifyParam":{"objectRemoveList":[{"deviceGuid":"","objectGuid":"o1"}]}})",
              reads(stateData, stateIs4)},
-            {"several groups", [&] { return CAccessGroupComm::modifyAccessGroupsPersons(addGroups, removeGroups, {add}, {}, state); },
+            {"several groups",
+             [&] { return CAccessGroupComm::modifyAccessGroupsPersons(addGroups, removeGroups, {add}, {}, state); },
              "/vireo/v1/accessController/accessGroupsModify", 1,
              R"({"accessGroupsModifyParam":{"groupsAdd":["g1"],"groupsRemove":["g2","g3"],"accessGroupModifyParam":[)"
              R"({"personnelAddList":[{"personnelGuid":"p1","personnelNo":"","personnelName":""}]},{},{}]}})",
@@ -76,23 +92,44 @@ TEST_F(AccessGroupRequests, EachRequestSendsItsPathMethodBodyAndTimeout) {
             {"palm status", [&] { return CAccessGroupComm::modifyPPAndPVStatusByDeviceGuid("d1"); },
              "/vireo/v1/accessController/modifyPPAndPVStatus/d1", 1, "", command()},
             {"progress", [&] { return CAccessGroupComm::getAccessGroupDownloadProgress(progress, "g1"); },
-             "/vireo/v1/accessController/downloadProgress/g1", 2, "", reads()},
+             "/vireo/v1/accessController/downloadProgress/g1", 2, "",
+             reads(R"({"groupDownloadProgress":{"groupProgress":50}})",
+                   [&] { EXPECT_EQ(progress.groupDownloadProgress.groupProgress, 50); })},
             {"details", [&] { return CAccessGroupComm::queryDeviceDownloadDetails(details, cond); },
-             "/vireo/v1/accessController/downloadDetails", 2, sbtest::underRoot(cond), reads().timeout(60000)},
+             "/vireo/v1/accessController/downloadDetails", 2, sbtest::underRoot("deviceDownloadDetailsCont", cond),
+             reads(R"({"deviceDownloadDetailsResponse":{"downloadDetailList":[{"dwonloadState":2}]}})",
+                   [&] {
+                       ASSERT_EQ(details.deviceDownloadDetailsResponse.downloadDetailList.size(), 1u);
+                       EXPECT_EQ(details.deviceDownloadDetailsResponse.downloadDetailList[0].dwonloadState, 2);
+                   })
+                 .timeout(60000)},
             {"person states", [&] { return CAccessGroupComm::queryDownloadPersonStateDetails(states, cond); },
-             "/vireo/v1/accessController/personStateDetails", 2, sbtest::underRoot(cond), reads()},
-            {"cabinet list", [&] { return CLockbayAccessGroupComm::queryAccessGroups(list); }, "/vireo/v1/lockbay/accessGroups",
-             2, "", reads()},
+             "/vireo/v1/accessController/personStateDetails", 2, sbtest::underRoot("deviceDownloadDetailsCont", cond),
+             reads(R"({"personStateDetailResponse":{"total":6}})",
+                   [&] { EXPECT_EQ(states.personStateDetailResponse.total, 6); })},
+            {"cabinet list", [&] { return CLockbayAccessGroupComm::queryAccessGroups(list); },
+             "/vireo/v1/lockbay/accessGroups", 2, "",
+             reads(R"({"accessGroupQueryResponseList":[{"name":"c"}]})",
+                   [&] {
+                       ASSERT_EQ(list.accessGroupQueryResponseList.size(), 1u);
+                       EXPECT_EQ(list.accessGroupQueryResponseList[0].name, "c");
+                   })},
             {"cabinet one", [&] { return CLockbayAccessGroupComm::getAccessGroup(one, "g1"); },
-             "/vireo/v1/lockbay/accessGroups/g1", 2, "", reads()},
-            {"cabinet persons", [&] { return CLockbayAccessGroupComm::modifyAccessGroupPersons({add}, {}, "g1", state); },
+             "/vireo/v1/lockbay/accessGroups/g1", 2, "",
+             reads(R"({"accessGroupQueryResponse":{"accessGroupGuid":"g1"}})",
+                   [&] { EXPECT_EQ(one.accessGroupQueryResponse.accessGroupGuid, "g1"); })},
+            {"cabinet persons",
+             [&] { return CLockbayAccessGroupComm::modifyAccessGroupPersons({add}, {}, "g1", state); },
              "/vireo/v1/lockbay/accessGroups/g1", 1,
              R"({"accessGroupModifyParam":{"personnelAddList":[{"personnelGuid":"p1","personnelNo":"","personnelName":""}]}})",
              reads(stateData, stateIs4)},
             {"cabinet objects", [&] { return CLockbayAccessGroupComm::modifyAccessGroupObjects({}, {}, "g1", state); },
              "/vireo/v1/lockbay/accessGroups/g1", 1, R"({"accessGroupModifyParam":{}})", reads(stateData, stateIs4)},
-            {"cabinet progress", [&] { return CLockbayAccessGroupComm::getAccessGroupDownloadProgress(progress, "g1"); },
-             "/vireo/v1/lockbay/downloadProgress/g1", 2, "", reads()},
+            {"cabinet progress",
+             [&] { return CLockbayAccessGroupComm::getAccessGroupDownloadProgress(progress, "g1"); },
+             "/vireo/v1/lockbay/downloadProgress/g1", 2, "",
+             reads(R"({"groupDownloadProgress":{"groupProgress":75}})",
+                   [&] { EXPECT_EQ(progress.groupDownloadProgress.groupProgress, 75); })},
         },
         sbtest::kFailurePaths);
 }

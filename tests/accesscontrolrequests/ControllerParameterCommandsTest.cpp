@@ -10,7 +10,10 @@ using acstest::kGuid;
 using acstest::kInternal;
 using acstest::kPublic;
 using acstest::Reply;
-using acstest::Root;
+using acstest::withoutRoot;
+using sbtest::dagBody;
+using sbtest::dagData;
+using sbtest::formatted;
 using svcbridge::AcsParamConfig;
 using svcbridge::AntiBack;
 using svcbridge::CardReaderAuth;
@@ -27,111 +30,132 @@ TEST_F(ControllerParameterCommands, EachParameterMemberSendsItsCommand) {
     runTable(
         {
             documentRead<p::VisitorEventConfirmCap>(
-                "QR code capability", [](p::VisitorEventConfirmCap& o) { return AcsParamConfig::getQRCodeEncryptionCap(o, g); },
-                kInternal, 248),
+                "QR code capability", "visitorEventConfirmCap",
+                [](p::VisitorEventConfirmCap& o) { return AcsParamConfig::getQRCodeEncryptionCap(o, g); }, kInternal,
+                248),
             documentRead<p::FaceRecognizeModeAbility>(
-                "face mode capability",
-                [](p::FaceRecognizeModeAbility& o) { return AcsParamConfig::getFaceReModeAbilityRequest(o, g); }, kPublic, 116),
+                "face mode capability", "faceRecognizeModeAbility",
+                [](p::FaceRecognizeModeAbility& o) { return AcsParamConfig::getFaceReModeAbilityRequest(o, g); },
+                kPublic, 116),
             documentRead<p::FaceRecognizeMode>(
-                "face mode", [](p::FaceRecognizeMode& o) { return AcsParamConfig::getFaceReModeParamRequest(o, g); }, kPublic,
-                2215),
+                "face mode", "faceRecognizeMode",
+                [](p::FaceRecognizeMode& o) { return AcsParamConfig::getFaceReModeParamRequest(o, g); }, kPublic, 2215),
             documentRead<p::FaceRecognizeMode>(
-                "face mode inside",
-                [](p::FaceRecognizeMode& o) { return AcsParamConfig::getFaceReModeParamRequestINTERNAL(o, g); }, kInternal, 2215),
+                "face mode inside", "faceRecognizeMode",
+                [](p::FaceRecognizeMode& o) { return AcsParamConfig::getFaceReModeParamRequestINTERNAL(o, g); },
+                kInternal, 2215),
             documentWrite<p::FaceRecognizeMode>(
-                "set face mode", [](const p::FaceRecognizeMode& i) { return AcsParamConfig::setFaceReModeParamRequest(i, g); },
-                kPublic, 4136),
+                "set face mode", "faceRecognizeMode",
+                [](const p::FaceRecognizeMode& i) { return AcsParamConfig::setFaceReModeParamRequest(i, g); }, kPublic,
+                4136),
             documentRead<p::AcsHostParamCfg>(
-                "host", [](p::AcsHostParamCfg& o) { return AcsParamConfig::getAcsHostParamRequest(o, g); }, kPublic, 2101),
+                "host", "acsHostParamCfg",
+                [](p::AcsHostParamCfg& o) { return AcsParamConfig::getAcsHostParamRequest(o, g); }, kPublic, 2101),
             documentWrite<p::AcsHostParamCfg>(
-                "set host", [](const p::AcsHostParamCfg& i) { return AcsParamConfig::setAcsHostParamRequest(i, g); }, kPublic,
+                "set host", "acsHostParamCfg",
+                [](const p::AcsHostParamCfg& i) { return AcsParamConfig::setAcsHostParamRequest(i, g); }, kPublic,
                 4101),
             documentWrite<p::AcsHostCollectionResultAcknowledgmentCfg>(
-                "collection acknowledgment",
+                "collection acknowledgment", withoutRoot,
                 [](const p::AcsHostCollectionResultAcknowledgmentCfg& i) {
                     return AcsParamConfig::setAcsHostCollectionResultAcknowledgmentRequest(i, g);
                 },
-                kInternal, 4103, "", Root::without),
+                kInternal, 4103),
             documentRead<p::AcsCardReaderParamCfg>(
-                "card reader", [](p::AcsCardReaderParamCfg& o) { return AcsParamConfig::getCardReaderParamRequest(o, g, -1); },
+                "card reader", "acsCardReaderParamCfg",
+                [](p::AcsCardReaderParamCfg& o) { return AcsParamConfig::getCardReaderParamRequest(o, g, -1); },
                 kPublic, 2105, "-1"),
             documentRead<p::AcsCardReaderParamCfg>(
-                "card reader, second pair",
-                [](p::AcsCardReaderParamCfg& o) { return AcsParamConfig::getCardReaderParam(o, g, 2); }, kPublic, 2225, "2"),
+                "card reader, second pair", "acsCardReaderParamCfg",
+                [](p::AcsCardReaderParamCfg& o) { return AcsParamConfig::getCardReaderParam(o, g, 2); }, kPublic, 2225,
+                "2"),
             documentWrite<p::AcsCardReaderParamCfg>(
-                "set card reader",
-                [](const p::AcsCardReaderParamCfg& i) { return AcsParamConfig::setCardReaderParamRequest(i, g, 1); }, kPublic,
-                4105, "1"),
+                "set card reader", "acsCardReaderParamCfg",
+                [](const p::AcsCardReaderParamCfg& i) { return AcsParamConfig::setCardReaderParamRequest(i, g, 1); },
+                kPublic, 4105, "1"),
             documentWrite<p::AcsCardReaderParamCfg>(
-                "set card reader, second pair",
-                [](const p::AcsCardReaderParamCfg& i) { return AcsParamConfig::setCardReaderParam(i, g, 1); }, kPublic, 4147,
-                "1"),
+                "set card reader, second pair", "acsCardReaderParamCfg",
+                [](const p::AcsCardReaderParamCfg& i) { return AcsParamConfig::setCardReaderParam(i, g, 1); }, kPublic,
+                4147, "1"),
             documentRead<p::AlarmOutAbilityCfg>(
-                "alarm out capability",
-                [](p::AlarmOutAbilityCfg& o) { return AcsParamConfig::getAcsAlarmOutAbilityRequest(o, g, 3); }, kPublic, 107, "3"),
+                "alarm out capability", "alarmOutAbilityCfg",
+                [](p::AlarmOutAbilityCfg& o) { return AcsParamConfig::getAcsAlarmOutAbilityRequest(o, g, 3); }, kPublic,
+                107, "3"),
             documentRead<p::AcsAlarmOutParamCfg>(
-                "alarm out", [](p::AcsAlarmOutParamCfg& o) { return AcsParamConfig::getAcsAlarmOutParamRequest(o, g, 3); },
-                kPublic, 2121, "3"),
+                "alarm out", "acsAlarmOutParamCfg",
+                [](p::AcsAlarmOutParamCfg& o) { return AcsParamConfig::getAcsAlarmOutParamRequest(o, g, 3); }, kPublic,
+                2121, "3"),
             documentWrite<p::AcsAlarmOutParamCfg>(
-                "set alarm out",
-                [](const p::AcsAlarmOutParamCfg& i) { return AcsParamConfig::setAcsAlarmOutParamRequest(i, g, 3); }, kPublic,
-                4121, "3"),
+                "set alarm out", "acsAlarmOutParamCfg",
+                [](const p::AcsAlarmOutParamCfg& i) { return AcsParamConfig::setAcsAlarmOutParamRequest(i, g, 3); },
+                kPublic, 4121, "3"),
             documentRead<p::AlarmInAbilityCfg>(
-                "alarm in capability",
-                [](p::AlarmInAbilityCfg& o) { return AcsParamConfig::getAcsAlarmInAbilityRequest(o, g, 4); }, kPublic, 106, "4"),
+                "alarm in capability", "alarmInAbilityCfg",
+                [](p::AlarmInAbilityCfg& o) { return AcsParamConfig::getAcsAlarmInAbilityRequest(o, g, 4); }, kPublic,
+                106, "4"),
             documentRead<p::AcsAlarmInParamCfg>(
-                "alarm in", [](p::AcsAlarmInParamCfg& o) { return AcsParamConfig::getAcsAlarmInParamRequest(o, g, 4); }, kPublic,
+                "alarm in", "acsAlarmInParamCfg",
+                [](p::AcsAlarmInParamCfg& o) { return AcsParamConfig::getAcsAlarmInParamRequest(o, g, 4); }, kPublic,
                 2120, "4"),
             documentWrite<p::AcsAlarmInParamCfg>(
-                "set alarm in", [](const p::AcsAlarmInParamCfg& i) { return AcsParamConfig::setAcsAlarmInParamRequest(i, g, 4); },
+                "set alarm in", "acsAlarmInParamCfg",
+                [](const p::AcsAlarmInParamCfg& i) { return AcsParamConfig::setAcsAlarmInParamRequest(i, g, 4); },
                 kPublic, 4120, "4"),
             documentRead<p::ChannelControllerAbilityCfg>(
-                "channel controller capability",
-                [](p::ChannelControllerAbilityCfg& o) { return AcsParamConfig::getAcsChannelControlAbilityRequest(o, g, 5); },
+                "channel controller capability", "channelControllerAbilityCfg",
+                [](p::ChannelControllerAbilityCfg& o) {
+                    return AcsParamConfig::getAcsChannelControlAbilityRequest(o, g, 5);
+                },
                 kPublic, 243, "5"),
             documentRead<p::AcsChannelControllerParamCfg>(
-                "channel controller",
-                [](p::AcsChannelControllerParamCfg& o) { return AcsParamConfig::getAcsChannelControlParamRequest(o, g, 5); },
+                "channel controller", "acsChannelControllerParamCfg",
+                [](p::AcsChannelControllerParamCfg& o) {
+                    return AcsParamConfig::getAcsChannelControlParamRequest(o, g, 5);
+                },
                 kPublic, 2208, "5"),
             documentWrite<p::AcsChannelControllerParamCfg>(
-                "set channel controller",
+                "set channel controller", "acsChannelControllerParamCfg",
                 [](const p::AcsChannelControllerParamCfg& i) {
                     return AcsParamConfig::setAcsChannelControlParamRequest(i, g, 5);
                 },
                 kPublic, 4206, "5"),
             documentRead<p::NFCCfgCap>(
-                "NFC capability", [](p::NFCCfgCap& o) { return AcsParamConfig::getNFCAbilityRequest(o, g); }, kPublic, 1201),
-            documentRead<p::NFCCfg>("NFC", [](p::NFCCfg& o) { return AcsParamConfig::getNFCConfigRequest(o, g); }, kPublic, 2223),
+                "NFC capability", "nFCCfgCap",
+                [](p::NFCCfgCap& o) { return AcsParamConfig::getNFCAbilityRequest(o, g); }, kPublic, 1201),
+            documentRead<p::NFCCfg>(
+                "NFC", "nFCCfg", [](p::NFCCfg& o) { return AcsParamConfig::getNFCConfigRequest(o, g); }, kPublic, 2223),
             documentWrite<p::NFCCfg>(
-                "set NFC", [](const p::NFCCfg& i) { return AcsParamConfig::setNFCConfigRequest(i, g); }, kPublic, 4141),
+                "set NFC", "nFCCfg", [](const p::NFCCfg& i) { return AcsParamConfig::setNFCConfigRequest(i, g); },
+                kPublic, 4141),
             documentRead<p::RFCardCfgCap>(
-                "RF card capability", [](p::RFCardCfgCap& o) { return AcsParamConfig::getRFCardAbilityRequest(o, g); }, kPublic,
-                1202),
+                "RF card capability", "rFCardCfgCap",
+                [](p::RFCardCfgCap& o) { return AcsParamConfig::getRFCardAbilityRequest(o, g); }, kPublic, 1202),
             documentRead<p::RFCardCfgData>(
-                "RF card", [](p::RFCardCfgData& o) { return AcsParamConfig::getRFCardConfigRequest(o, g); }, kPublic, 2224, "",
-                Root::without),
+                "RF card", withoutRoot,
+                [](p::RFCardCfgData& o) { return AcsParamConfig::getRFCardConfigRequest(o, g); }, kPublic, 2224),
             documentWrite<p::RFCardCfgData>(
-                "set RF card", [](const p::RFCardCfgData& i) { return AcsParamConfig::setRFCardConfigRequest(i, g); }, kPublic,
-                4142, "", Root::without),
+                "set RF card", withoutRoot,
+                [](const p::RFCardCfgData& i) { return AcsParamConfig::setRFCardConfigRequest(i, g); }, kPublic, 4142),
             documentRead<p::Korva_RecognitionModeCap>(
-                "fingerprint mode capability",
-                [](p::Korva_RecognitionModeCap& o) { return AcsParamConfig::getFPRecognitionModeCap(o, g); }, kPublic, 250),
+                "fingerprint mode capability", "korva_RecognitionModeCap",
+                [](p::Korva_RecognitionModeCap& o) { return AcsParamConfig::getFPRecognitionModeCap(o, g); }, kPublic,
+                250),
             documentRead<p::FPRecognitionModeCfg>(
-                "fingerprint mode", [](p::FPRecognitionModeCfg& o) { return AcsParamConfig::getFPRecognitionMode(o, g); },
-                kPublic, 4310, "", Root::without),
+                "fingerprint mode", withoutRoot,
+                [](p::FPRecognitionModeCfg& o) { return AcsParamConfig::getFPRecognitionMode(o, g); }, kPublic, 4310),
             documentRead<p::FPRecognitionModeCfg>(
-                "fingerprint mode inside",
-                [](p::FPRecognitionModeCfg& o) { return AcsParamConfig::getFPRecognitionModeInter(o, g); }, kInternal, 4310, "",
-                Root::without),
+                "fingerprint mode inside", withoutRoot,
+                [](p::FPRecognitionModeCfg& o) { return AcsParamConfig::getFPRecognitionModeInter(o, g); }, kInternal,
+                4310),
             documentWrite<p::FPRecognitionModeCfg>(
-                "set fingerprint mode",
+                "set fingerprint mode", withoutRoot,
                 [](const p::FPRecognitionModeCfg& i) {
                     p::FPRecognitionModeCfg copy = i;
                     const bool ok = AcsParamConfig::setFPRecognitionMode(copy, g);
                     EXPECT_EQ(copy.document(), i.document());
                     return ok;
                 },
-                kPublic, 4311, "", Root::without),
+                kPublic, 4311),
         },
         sbtest::kFailurePaths);
 }
@@ -140,108 +164,120 @@ TEST_F(ControllerParameterCommands, EachAuthenticationAndAntiPassbackMemberSends
     runTable(
         {
             documentRead<p::CardReaderVerifyPlanTemplateNo>(
-                "plan template number",
-                [](p::CardReaderVerifyPlanTemplateNo& o) { return CardReaderAuth::getAuthPlanTemplateNoRequest(o, g, 3); },
+                "plan template number", "cardReaderVerifyPlanTemplateNo",
+                [](p::CardReaderVerifyPlanTemplateNo& o) {
+                    return CardReaderAuth::getAuthPlanTemplateNoRequest(o, g, 3);
+                },
                 kPublic, 2136, "3"),
             documentWrite<p::CardReaderVerifyPlanTemplateNo>(
-                "set plan template number",
+                "set plan template number", "cardReaderVerifyPlanTemplateNo",
                 [](const p::CardReaderVerifyPlanTemplateNo& i) {
                     p::CardReaderVerifyPlanTemplateNo copy = i;
                     return CardReaderAuth::setAuthPlanTemplateNoRequest(copy, g, 3);
                 },
                 kPublic, 4144, "3"),
             documentRead<p::VerifyPlanTemplateParam>(
-                "plan template", [](p::VerifyPlanTemplateParam& o) { return CardReaderAuth::getPlanTemplateParamRequest(o, g, 1); },
+                "plan template", "verifyPlanTemplateParam",
+                [](p::VerifyPlanTemplateParam& o) { return CardReaderAuth::getPlanTemplateParamRequest(o, g, 1); },
                 kPublic, 2127, "1"),
             documentWrite<p::VerifyPlanTemplateParam>(
-                "set plan template",
+                "set plan template", "verifyPlanTemplateParam",
                 [](const p::VerifyPlanTemplateParam& i) {
                     p::VerifyPlanTemplateParam copy = i;
                     return CardReaderAuth::setPlanTemplateParamRequest(copy, g, 1);
                 },
                 kPublic, 4127, "1"),
             documentRead<p::VerifyWeekPlanCfgData>(
-                "week plan", [](p::VerifyWeekPlanCfgData& o) { return CardReaderAuth::getCardReaderAuthParamRequest(o, g, 2); },
+                "week plan", "verifyWeekPlanCfgData",
+                [](p::VerifyWeekPlanCfgData& o) { return CardReaderAuth::getCardReaderAuthParamRequest(o, g, 2); },
                 kPublic, 2130, "2"),
             documentWrite<p::VerifyWeekPlanCfgData>(
-                "set week plan",
-                [](const p::VerifyWeekPlanCfgData& i) { return CardReaderAuth::setCardReaderAuthParamRequest(i, g, 2); },
-                kPublic, 4130, "2", Root::with, Reply::sent, 60000),
+                "set week plan", "verifyWeekPlanCfgData",
+                [](const p::VerifyWeekPlanCfgData& i) {
+                    return CardReaderAuth::setCardReaderAuthParamRequest(i, g, 2);
+                },
+                kPublic, 4130, "2", Reply::sent, 60000),
             documentRead<p::MultiDoorInterLockParam>(
-                "interlock",
-                [](p::MultiDoorInterLockParam& o) { return CGetMultiDoorInterLock::getMultiDoorInterLockInfo(o, g); }, kPublic,
-                2111),
+                "interlock", "multiDoorInterLockParam",
+                [](p::MultiDoorInterLockParam& o) { return CGetMultiDoorInterLock::getMultiDoorInterLockInfo(o, g); },
+                kPublic, 2111),
             documentWrite<p::MultiDoorInterLockParam>(
-                "set interlock",
+                "set interlock", "multiDoorInterLockParam",
                 [](const p::MultiDoorInterLockParam& i) {
                     p::MultiDoorInterLockParam copy = i;
                     return CGetMultiDoorInterLock::setMultiDoorInterLockInfo(copy, g);
                 },
                 kPublic, 4111),
             documentRead<p::ClearAntiSneak>(
-                "clear capability", [](p::ClearAntiSneak& o) { return AntiBack::getClearRecordCapRequest(o, g); }, kPublic, 301),
+                "clear capability", "clearAntiSneak",
+                [](p::ClearAntiSneak& o) { return AntiBack::getClearRecordCapRequest(o, g); }, kPublic, 301),
             documentRead<p::AcsAntiSneakParamCfg>(
-                "anti-passback", [](p::AcsAntiSneakParamCfg& o) { return AntiBack::getAntiBackParamRequest(o, g); }, kPublic,
-                2109),
+                "anti-passback", "acsAntiSneakParamCfg",
+                [](p::AcsAntiSneakParamCfg& o) { return AntiBack::getAntiBackParamRequest(o, g); }, kPublic, 2109),
             documentWrite<p::AcsAntiSneakParamCfg>(
-                "set anti-passback",
+                "set anti-passback", "acsAntiSneakParamCfg",
                 [](const p::AcsAntiSneakParamCfg& i) {
                     p::AcsAntiSneakParamCfg copy = i;
                     return AntiBack::setAntiBackParamRequest(copy, g);
                 },
                 kPublic, 4109),
             documentRead<p::AcsCardReaderAntiSneakParamCfg>(
-                "reader anti-passback",
-                [](p::AcsCardReaderAntiSneakParamCfg& o) { return AntiBack::getCardReaderAntiBackParamRequest(o, g, 3); },
+                "reader anti-passback", "acsCardReaderAntiSneakParamCfg",
+                [](p::AcsCardReaderAntiSneakParamCfg& o) {
+                    return AntiBack::getCardReaderAntiBackParamRequest(o, g, 3);
+                },
                 kPublic, 2110, "3"),
             documentWrite<p::AcsCardReaderAntiSneakParamCfg>(
-                "set reader anti-passback",
+                "set reader anti-passback", "acsCardReaderAntiSneakParamCfg",
                 [](const p::AcsCardReaderAntiSneakParamCfg& i) {
                     p::AcsCardReaderAntiSneakParamCfg copy = i;
                     return AntiBack::setCardReaderAntiBackParamRequest(copy, g, -1);
                 },
                 kPublic, 4110, "-1"),
             documentWrite<p::AcsClearAntiSneakParamCfg>(
-                "clear parameters",
+                "clear parameters", "acsClearAntiSneakParamCfg",
                 [](const p::AcsClearAntiSneakParamCfg& i) {
                     p::AcsClearAntiSneakParamCfg copy = i;
                     return AntiBack::clearAntiBackParamRequest(copy, g);
                 },
                 kPublic, 4154),
             documentWrite<p::AcsClearAntiSneakRecord>(
-                "clear records",
+                "clear records", "acsClearAntiSneakRecord",
                 [](const p::AcsClearAntiSneakRecord& i) {
                     p::AcsClearAntiSneakRecord copy = i;
                     return AntiBack::clearAntiBackRecordRequest(copy, g);
                 },
                 kPublic, 4168),
             documentRead<p::AntiPassbackrestRulesCapability>(
-                "reset rules capability",
-                [](p::AntiPassbackrestRulesCapability& o) { return AntiBack::getAntiBackRestRulesCapRequest(o, g); }, kPublic,
-                1305, "", Root::without),
+                "reset rules capability", withoutRoot,
+                [](p::AntiPassbackrestRulesCapability& o) { return AntiBack::getAntiBackRestRulesCapRequest(o, g); },
+                kPublic, 1305),
             documentRead<p::AntiBackResetRuleConfig>(
-                "reset rules", [](p::AntiBackResetRuleConfig& o) { return AntiBack::getAntiBackResetRuleParamRequest(o, g); },
-                kPublic, 2145, "", Root::without),
+                "reset rules", withoutRoot,
+                [](p::AntiBackResetRuleConfig& o) { return AntiBack::getAntiBackResetRuleParamRequest(o, g); }, kPublic,
+                2145),
             documentWrite<p::AntiBackResetRuleConfig>(
-                "set reset rules",
+                "set reset rules", withoutRoot,
                 [](const p::AntiBackResetRuleConfig& i) {
                     p::AntiBackResetRuleConfig copy = i;
                     return AntiBack::setAntiBackResetRuleParamRequest(copy, g);
                 },
-                kPublic, 4145, "", Root::without),
+                kPublic, 4145),
             documentRead<p::AntiBackNTScheduleCap>(
-                "schedule capability", [](p::AntiBackNTScheduleCap& o) { return AntiBack::getAntiBackNTScheduleCapRequest(o, g); },
-                kPublic, 1306, "", Root::without),
+                "schedule capability", withoutRoot,
+                [](p::AntiBackNTScheduleCap& o) { return AntiBack::getAntiBackNTScheduleCapRequest(o, g); }, kPublic,
+                1306),
             documentRead<p::AntiBackNTScheduleConfig>(
-                "schedule", [](p::AntiBackNTScheduleConfig& o) { return AntiBack::getAntiBackNTScheduleParamRequest(o, g); },
-                kPublic, 2146, "", Root::without),
+                "schedule", withoutRoot,
+                [](p::AntiBackNTScheduleConfig& o) { return AntiBack::getAntiBackNTScheduleParamRequest(o, g); },
+                kPublic, 2146),
             documentWrite<p::AntiBackNTScheduleConfig>(
-                "set schedule",
+                "set schedule", withoutRoot,
                 [](const p::AntiBackNTScheduleConfig& i) {
                     p::AntiBackNTScheduleConfig copy = i;
                     return AntiBack::setAntiBackNTScheduleParamRequest(copy, g);
                 },
-                kPublic, 4146, "", Root::without),
+                kPublic, 4146),
         },
         sbtest::kFailurePaths);
 }
@@ -259,9 +295,9 @@ const char kDoorAnswer[] =
 
 TEST_F(DoorCredentials, AReadDeciphersTheThreeTextsInOrder) {
     p::AcsDoorParamCfg door;
-    replyData(acstest::answer(kDoorAnswer));
+    replyData(dagData(kDoorAnswer));
     ASSERT_TRUE(AcsParamConfig::getAcsDoorParamRequest(door, kGuid, -4));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, acstest::dag(2102, "-4")));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(2102, "-4")));
     EXPECT_EQ(door.doorPassword, "a");
     EXPECT_EQ(door.superPassword, "b");
     EXPECT_EQ(door.duressPassword, "c");
@@ -276,7 +312,7 @@ TEST_F(DoorCredentials, AFailedDecipherKeepsTheCiphertextsAndIsLogged) {
         encryption->fail = !dropOne;
         p::AcsDoorParamCfg door;
         sbtest::CapturingLog log;
-        replyData(acstest::answer(kDoorAnswer));
+        replyData(dagData(kDoorAnswer));
         EXPECT_FALSE(AcsParamConfig::getAcsDoorParamRequest(door, kGuid, 1));
         EXPECT_EQ(door.doorPassword, "enc(a)");
         EXPECT_EQ(door.duressPassword, "enc(c)");
@@ -286,7 +322,7 @@ TEST_F(DoorCredentials, AFailedDecipherKeepsTheCiphertextsAndIsLogged) {
 
     encryption->decryptCalls.clear();
     p::AcsDoorParamCfg door;
-    replyData(acstest::answer(R"({"statusCode":1})"));
+    replyData(dagData(R"({"statusCode":1})"));
     EXPECT_FALSE(AcsParamConfig::getAcsDoorParamRequest(door, kGuid, 1));
     EXPECT_TRUE(encryption->decryptCalls.empty());
 }
@@ -300,8 +336,9 @@ TEST_F(DoorCredentials, AWriteEnciphersItsOwnCopyAndSendsNothingWhenThatFails) {
     EXPECT_TRUE(AcsParamConfig::setAcsDoorParamRequest(door, kGuid, 2));
     EXPECT_TRUE(sbtest::JsonEquals(
         last().params.body,
-        acstest::dag(4102, "2",
-                     R"J({"acsDoorParamCfg":{"name":"d1","doorPassword":"enc(a)","superPassword":"enc(b)","duressPassword":"enc(c)"}})J")));
+        dagBody(4102, "2",
+                formatted(R"J({"acsDoorParamCfg":{"name":"d1","doorPassword":"enc(a)","superPassword":"enc(b)",)J"
+                          R"J("duressPassword":"enc(c)"}})J"))));
     EXPECT_EQ(door.doorPassword, "a");
     EXPECT_EQ(door.superPassword, "b");
     ASSERT_EQ(encryption->encryptCalls.size(), 1u);

@@ -1,12 +1,11 @@
 #pragma once
-// Rows of device-command request tables: the pass-through body a command sends, the answer a device
-// gives, and rows for the whole-document records (a read fills the document, a write sends it).
-#include <cjson/cJSON.h>
-
+// Rows of device-command request tables: the test device's paths and rows for the whole-document
+// records (a read fills the document, a write sends it), whose root key each row spells out.
 #include <memory>
 #include <string>
 
 #include "JSONStruct/AccessControlParameters/CallerDocument.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 namespace acstest {
@@ -15,46 +14,34 @@ constexpr const char* kGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const std::string kPublic = std::string("/vireo/v1/deviceManagement/devices/") + kGuid + "/dagPassThrough";
 const std::string kInternal = std::string("/vireo/v1/internal/deviceManagement/devices/") + kGuid + "/dagPassThrough";
 
-// A document printed as the road prints payloads (formatted).
-inline std::string formatted(const std::string& json) {
-    cJSON* tree = cJSON_Parse(json.c_str());
-    char* text = cJSON_Print(tree);
-    std::string out = text == nullptr ? std::string() : text;
-    cJSON_free(text);
-    cJSON_Delete(tree);
-    return out;
-}
+struct WithoutRoot {};
+// The document stands alone in the device's answer and in the payload.
+constexpr WithoutRoot withoutRoot{};
 
-// The pass-through request body: command, condition and the payload document (none: empty).
-inline std::string dag(int command, const std::string& condition = "", const std::string& payloadJson = "") {
-    cJSON* root = cJSON_CreateObject();
-    cJSON* req = cJSON_AddObjectToObject(root, "dagPassThroughReq");
-    cJSON_AddNumberToObject(req, "command", command);
-    cJSON_AddStringToObject(req, "condBuffer", condition.c_str());
-    cJSON_AddStringToObject(req, "inBuffer", payloadJson.empty() ? "" : formatted(payloadJson).c_str());
-    return sbtest::printAndDelete(root);
-}
+// Where a whole document stands in the device's answer and in the payload: under the root key a row
+// names, or alone (withoutRoot).
+class Root {
+public:
+    Root(const char* key) : m_key(key) {}
+    Root(WithoutRoot) {}
 
-// The envelope's "data" of a device answer.
-inline std::string answer(const std::string& deviceJson) {
-    cJSON* data = cJSON_CreateObject();
-    cJSON* rsp = cJSON_AddObjectToObject(data, "dagPassThroughRsp");
-    cJSON_AddStringToObject(rsp, "outBuffer", deviceJson.c_str());
-    cJSON_AddStringToObject(rsp, "statusBuffer", "");
-    return sbtest::printAndDelete(data);
-}
+    // `object` under the root key, or `object` itself.
+    std::string around(const std::string& object) const {
+        return m_key.empty() ? object : "{\"" + m_key + "\":" + object + "}";
+    }
 
-enum class Root { with, without };
+private:
+    std::string m_key;
+};
 
-// A read of a whole-document record: the device answers {"<root>":{"v":1}} (or {"v":1}), which the
+// A read of a whole-document record: the device answers {"v":1} under the root (or alone), which the
 // record then holds.
 template <class T, class Call>
-sbtest::RequestCase documentRead(const char* label, Call call, const std::string& path, int command,
-                                 const std::string& condition = "", Root root = Root::with, int timeout = 15000) {
+sbtest::RequestCase documentRead(const char* label, Root root, Call call, const std::string& path, int command,
+                                 const std::string& condition = "", int timeout = 15000) {
     auto out = std::make_shared<T>();
-    const std::string device = root == Root::with ? std::string("{\"") + out->name() + "\":{\"v\":1}}" : "{\"v\":1}";
-    return {label, [out, call] { return call(*out); }, path, 2, dag(command, condition),
-            sbtest::reads(answer(device), [out] {
+    return {label, [out, call] { return call(*out); }, path, 2, sbtest::dagBody(command, condition),
+            sbtest::reads(sbtest::dagData(root.around(R"({"v":1})")), [out] {
                 EXPECT_TRUE(sbtest::JsonEquals(out->document(), R"({"v":1})"));
                 *out = T();
             }).timeout(timeout)};
@@ -62,16 +49,15 @@ sbtest::RequestCase documentRead(const char* label, Call call, const std::string
 
 enum class Reply { acknowledged, sent };
 
-// A write of a whole-document record holding {"v":2}: sent under its root key (or alone).
+// A write of a whole-document record holding {"v":2}: sent under the root (or alone).
 template <class T, class Call>
-sbtest::RequestCase documentWrite(const char* label, Call call, const std::string& path, int command,
-                                  const std::string& condition = "", Root root = Root::with,
-                                  Reply reply = Reply::sent, int timeout = 15000) {
+sbtest::RequestCase documentWrite(const char* label, Root root, Call call, const std::string& path, int command,
+                                  const std::string& condition = "", Reply reply = Reply::sent, int timeout = 15000) {
     auto in = std::make_shared<T>();
     in->setDocument(R"({"v":2})");
-    const std::string payload = root == Root::with ? std::string("{\"") + in->name() + "\":{\"v\":2}}" : "{\"v\":2}";
     sbtest::Expect expect = reply == Reply::sent ? sbtest::command() : sbtest::reads();
-    return {label, [in, call] { return call(*in); }, path, 2, dag(command, condition, payload),
+    return {label, [in, call] { return call(*in); }, path, 2,
+            sbtest::dagBody(command, condition, sbtest::formatted(root.around(R"({"v":2})"))),
             expect.timeout(timeout)};
 }
 

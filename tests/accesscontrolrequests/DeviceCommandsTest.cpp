@@ -13,16 +13,19 @@
 #include "DeviceCommandRows.h"
 #include "JSONStruct/HTTP/ReturnData.h"
 
-using acstest::answer;
-using acstest::dag;
 using acstest::documentRead;
 using acstest::documentWrite;
 using acstest::kGuid;
 using acstest::kInternal;
 using acstest::kPublic;
+using acstest::withoutRoot;
 using sbtest::command;
+using sbtest::dagBody;
+using sbtest::dagData;
+using sbtest::formatted;
 using sbtest::reads;
 using sbtest::RequestCase;
+using sbtest::underRoot;
 namespace p = protocol;
 namespace sb = svcbridge;
 
@@ -32,10 +35,13 @@ class DeviceCommands : public sbtest::RequestTableTest {};
 
 const std::string g = kGuid;
 
-// A read of a document under its root key: the device answers {"<root>":{}}.
-RequestCase rootRead(const char* label, std::function<bool()> call, const std::string& path, int command,
-                     const std::string& root, const std::string& condition = "", const std::string& payload = "") {
-    return {label, std::move(call), path, 2, dag(command, condition, payload), reads(answer("{\"" + root + "\":{}}"))};
+// A read of one of the library's device documents: the device answers `answer`, and `check` looks at
+// what the caller's record took from it.
+RequestCase documentAnswer(const char* label, std::function<bool()> call, const std::string& path, int command,
+                           const std::string& answer, std::function<void()> check, const std::string& condition = "",
+                           const std::string& payload = "") {
+    return {label, std::move(call), path, 2, dagBody(command, condition, payload),
+            reads(dagData(answer), std::move(check))};
 }
 
 TEST_F(DeviceCommands, EachReadOfALibraryDocumentSendsItsCommand) {
@@ -66,85 +72,143 @@ TEST_F(DeviceCommands, EachReadOfALibraryDocumentSendsItsCommand) {
     p::ClearCardRecordCap ccr;
     std::string device = g;
     std::string error = "kept";
-    const std::string acsCapQuery = R"({"getAcsCap":{"matchNodeList":[{"matchNode":"a"},{"matchNode":"a"},{"matchNode":""}]}})";
+    const std::string acsCapQuery =
+        formatted(R"({"getAcsCap":{"matchNodeList":[{"matchNode":"a"},{"matchNode":"a"},{"matchNode":""}]}})");
     const std::vector<std::string> nodes = {"a", "a", ""};
+    // Records that two rows read take another value in each, so that a row whose read did nothing fails.
     runTable(
         {
-            rootRead("host capability", [&] { return sb::AcsParamConfig::getAcsHostAbilityRequest(host, g); }, kPublic, 114,
-                     host.name()),
-            rootRead("face reader capability", [&] { return sb::AcsParamConfig::getFaceCardReaderAbilityRequest(readerNo, g); },
-                     kPublic, 123, readerNo.name()),
-            rootRead("door capability", [&] { return sb::AcsParamConfig::getAcsDoorAbilityRequest(door, g, 2); }, kPublic, 103,
-                     "Door", "2"),
-            rootRead("reader capability", [&] { return sb::AcsParamConfig::getCardReaderAbilityRequest(reader, g, 1); },
-                     kPublic, 104, reader.name(), "1"),
-            rootRead("reader capability, second", [&] { return sb::AcsParamConfig::getCardReaderAbility(reader, g, 1); },
-                     kPublic, 125, reader.name(), "1"),
-            rootRead("verify types", [&] { return sb::CardReaderAuth::getCardReaderAuthAbilityRequest(verifyPlan, g, -3); },
-                     kPublic, 109, "CardReaderVerifyTypePlan", "-3"),
-            rootRead("common capability", [&] { return sb::CGetAcsCommonCap::request(acs, g, nodes); }, kPublic, 115,
-                     "AcsAbility", "", acsCapQuery),
-            rootRead("common capability inside", [&] { return sb::CGetAcsCommonCap::requestInternal(acs, g, {}); }, kInternal,
-                     115, "AcsAbility", "", R"({"getAcsCap":{"matchNodeList":[]}})"),
-            rootRead("capture", [&] { return sb::CGetCaptureAbility::request(capture, g); }, kPublic, 207,
-                     "JpegCaptureAbility"),
-            rootRead("work status", [&] { return sb::CGetAcsWorkStatus::request(work, g); }, kPublic, 2103, "AcsWorkStatus"),
-            rootRead("intercom", [&] { return sb::IntercomParamConfig::getIntercomDeviceInfo(intercom, g); }, kPublic, 2138,
-                     "intercomParamConfig"),
-            rootRead("intercom status",
-                     [&] { return sb::IntercomParamConfig::getIntercomDeviceWorkStatusAbility(workStatus, g); }, kPublic, 2148,
-                     "WorkStatus"),
-            rootRead("intercom capability", [&] { return sb::CGetIntercomCommonCap::request(intercomCap, g); }, kPublic, 119,
-                     "CommonIntercomAbility"),
-            rootRead("total", [&] { return sb::accessCapabilityComm::requestTotalCapability(total, g, error); }, kInternal, 110,
-                     "AccessControl"),
-            rootRead("acs", [&] { return sb::accessCapabilityComm::requestAcsCapability(acs, g); }, kInternal, 100,
-                     "AcsAbility"),
-            rootRead("person", [&] { return sb::accessCapabilityComm::requestPersonCapability(person, g); }, kInternal, 203,
-                     "UserInfo"),
-            rootRead("card", [&] { return sb::accessCapabilityComm::requestCardCapability(card, g); }, kInternal, 202,
-                     "CardInfo"),
-            rootRead("total public", [&] { return sb::accessCapabilityCommExtrnal::requestTotalCapability(total, g); }, kPublic,
-                     110, "AccessControl"),
-            rootRead("acs public", [&] { return sb::accessCapabilityCommExtrnal::requestAcsCapability(acs, g); }, kPublic, 100,
-                     "AcsAbility"),
-            rootRead("person public", [&] { return sb::accessCapabilityCommExtrnal::requestPersonCapability(person, g); },
-                     kPublic, 203, "UserInfo"),
-            rootRead("relay", [&] { return sb::LadderControlRelay::getLadderControlRelayCfg(relay, g, 3); }, kPublic, 2214,
-                     "LadderControlRelay", "3"),
-            rootRead("outdoor unit", [&] { return sb::DialLogComm::getOutDoorUnitInfo(outdoor, device); }, kPublic, 2135,
-                     "outDoorUnitInfo"),
-            rootRead("gateway capability", [&] { return sb::DialLogComm::getKorvaControlGatewayCap(gateway, device); },
-                     kPublic, 1304, "RemoteControlDoor"),
-            rootRead("anti-passback", [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackCapRequest(sbc, g); },
-                     kPublic, 1307, "SubmarineBack"),
-            rootRead("mode", [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackModeCapRequest(sbm, g); }, kPublic,
-                     1308, "SubmarineBackMode"),
-            rootRead("host info", [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackHostInfoCapRequest(sbh, g); },
-                     kPublic, 1309, "SubmarineBackHostInfo"),
-            rootRead("across host", [&] { return sb::AcsGetSubmarineBackCapConfig::getReaderAcrossHostCapRequest(rah, g); },
-                     kPublic, 1310, "ReaderAcrossHost"),
-            rootRead("server", [&] { return sb::AcsGetSubmarineBackCapConfig::getServerDeviceCapRequest(sdc, g); }, kPublic,
-                     1311, "ServerDevice"),
-            rootRead("start reader", [&] { return sb::AcsGetSubmarineBackCapConfig::getStartReaderInfoCapRequest(sri, g); },
-                     kPublic, 1312, "StartReaderInfo"),
-            rootRead("readers", [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackReaderCapRequest(sbr, g); },
-                     kPublic, 1313, "SubmarineBackReader"),
-            rootRead("clear card record", [&] { return sb::AcsGetSubmarineBackCapConfig::getClearCardRecordCapRequest(ccr, g); },
-                     kPublic, 1315, "ClearCardRecord"),
+            documentAnswer(
+                "host capability", [&] { return sb::AcsParamConfig::getAcsHostAbilityRequest(host, g); }, kPublic, 114,
+                R"({"AcsHostCfg":{"voicePrompt":{"opt":"1,2"}}})", [&] { EXPECT_EQ(host.voicePrompt.opt, "1,2"); }),
+            documentAnswer(
+                "face reader capability",
+                [&] { return sb::AcsParamConfig::getFaceCardReaderAbilityRequest(readerNo, g); }, kPublic, 123,
+                R"({"cardReaderNo":{"min":1,"max":4}})", [&] { EXPECT_EQ(readerNo.max, 4); }),
+            documentAnswer(
+                "door capability", [&] { return sb::AcsParamConfig::getAcsDoorAbilityRequest(door, g, 2); }, kPublic,
+                103, R"({"Door":{"doorName":{"min":1,"max":32}}})", [&] { EXPECT_EQ(door.doorName.max, 32); }, "2"),
+            documentAnswer(
+                "reader capability", [&] { return sb::AcsParamConfig::getCardReaderAbilityRequest(reader, g, 1); },
+                kPublic, 104, R"({"CardReaderCfg":{"swipeInterval":{"min":1,"max":9}}})",
+                [&] { EXPECT_EQ(reader.swipeInterval.max, 9); }, "1"),
+            documentAnswer(
+                "reader capability, second", [&] { return sb::AcsParamConfig::getCardReaderAbility(reader, g, 1); },
+                kPublic, 125, R"({"CardReaderCfg":{"swipeInterval":{"min":1,"max":8}}})",
+                [&] { EXPECT_EQ(reader.swipeInterval.max, 8); }, "1"),
+            documentAnswer(
+                "verify types", [&] { return sb::CardReaderAuth::getCardReaderAuthAbilityRequest(verifyPlan, g, -3); },
+                kPublic, 109, R"({"CardReaderVerifyTypePlan":{"WeekPlan":{"maxDaySegment":"8"}}})",
+                [&] { EXPECT_EQ(verifyPlan.weekPlan.maxDaySegment, "8"); }, "-3"),
+            documentAnswer(
+                "common capability", [&] { return sb::CGetAcsCommonCap::request(acs, g, nodes); }, kPublic, 115,
+                R"({"AcsAbility":{"alarmInNum":3}})", [&] { EXPECT_EQ(acs.alarmInNum, 3); }, "", acsCapQuery),
+            documentAnswer(
+                "common capability inside", [&] { return sb::CGetAcsCommonCap::requestInternal(acs, g, {}); },
+                kInternal, 115, R"({"AcsAbility":{"alarmInNum":4}})", [&] { EXPECT_EQ(acs.alarmInNum, 4); }, "",
+                formatted(R"({"getAcsCap":{"matchNodeList":[]}})")),
+            documentAnswer(
+                "capture", [&] { return sb::CGetCaptureAbility::request(capture, g); }, kPublic, 207,
+                R"({"JpegCaptureAbility":{"channelNO":"2"}})", [&] { EXPECT_EQ(capture.channelNO, "2"); }),
+            documentAnswer(
+                "work status", [&] { return sb::CGetAcsWorkStatus::request(work, g); }, kPublic, 2103,
+                R"({"AcsWorkStatus":{"cardNum":7}})", [&] { EXPECT_EQ(work.cardNum, 7); }),
+            documentAnswer(
+                "intercom", [&] { return sb::IntercomParamConfig::getIntercomDeviceInfo(intercom, g); }, kPublic, 2138,
+                R"({"intercomParamConfig":{"unitType":2}})", [&] { EXPECT_EQ(intercom.unitType, 2); }),
+            documentAnswer(
+                "intercom status",
+                [&] { return sb::IntercomParamConfig::getIntercomDeviceWorkStatusAbility(workStatus, g); }, kPublic,
+                2148, R"({"WorkStatus":{"lockStatusList":{"node":{"lockStatus":{"opt":"open"}}}}})",
+                [&] { EXPECT_EQ(workStatus.lockStatusList.node.lockStatus.opt, "open"); }),
+            documentAnswer(
+                "intercom capability", [&] { return sb::CGetIntercomCommonCap::request(intercomCap, g); }, kPublic, 119,
+                R"({"CommonIntercomAbility":{"SendCardCap":{"enable":1}}})",
+                [&] { EXPECT_TRUE(intercomCap.sendCardCap.enable); }),
+            documentAnswer(
+                "total", [&] { return sb::accessCapabilityComm::requestTotalCapability(total, g, error); }, kInternal,
+                110, R"({"AccessControl":{"isSupportUserInfo":"true"}})",
+                [&] { EXPECT_EQ(total.isSupportUserInfo, "true"); }),
+            documentAnswer(
+                "acs", [&] { return sb::accessCapabilityComm::requestAcsCapability(acs, g); }, kInternal, 100,
+                R"({"AcsAbility":{"alarmInNum":5}})", [&] { EXPECT_EQ(acs.alarmInNum, 5); }),
+            documentAnswer(
+                "person", [&] { return sb::accessCapabilityComm::requestPersonCapability(person, g); }, kInternal, 203,
+                R"({"UserInfo":{"maxBelongGroup":4}})", [&] { EXPECT_EQ(person.maxBelongGroup, 4); }),
+            documentAnswer(
+                "card", [&] { return sb::accessCapabilityComm::requestCardCapability(card, g); }, kInternal, 202,
+                R"({"CardInfo":{"supportFunction":{"@opt":"get,put"}}})",
+                [&] { EXPECT_EQ(card.supportFunction.opt, "get,put"); }),
+            documentAnswer(
+                "total public", [&] { return sb::accessCapabilityCommExtrnal::requestTotalCapability(total, g); },
+                kPublic, 110, R"({"AccessControl":{"isSupportUserInfo":"public"}})",
+                [&] { EXPECT_EQ(total.isSupportUserInfo, "public"); }),
+            documentAnswer(
+                "acs public", [&] { return sb::accessCapabilityCommExtrnal::requestAcsCapability(acs, g); }, kPublic,
+                100, R"({"AcsAbility":{"alarmInNum":6}})", [&] { EXPECT_EQ(acs.alarmInNum, 6); }),
+            documentAnswer(
+                "person public", [&] { return sb::accessCapabilityCommExtrnal::requestPersonCapability(person, g); },
+                kPublic, 203, R"({"UserInfo":{"maxBelongGroup":5}})", [&] { EXPECT_EQ(person.maxBelongGroup, 5); }),
+            documentAnswer(
+                "relay", [&] { return sb::LadderControlRelay::getLadderControlRelayCfg(relay, g, 3); }, kPublic, 2214,
+                R"({"LadderControlRelay":{"nonStopFloorEnabled":1}})", [&] { EXPECT_TRUE(relay.nonStopFloorEnabled); },
+                "3"),
+            documentAnswer(
+                "outdoor unit", [&] { return sb::DialLogComm::getOutDoorUnitInfo(outdoor, device); }, kPublic, 2135,
+                R"({"outDoorUnitInfo":{"buildingNumber":12}})", [&] { EXPECT_EQ(outdoor.buildingNumber, 12); }),
+            documentAnswer(
+                "gateway capability", [&] { return sb::DialLogComm::getKorvaControlGatewayCap(gateway, device); },
+                kPublic, 1304, R"({"RemoteControlDoor":{"cmd":{"opt":"open,close"}}})",
+                [&] { EXPECT_EQ(gateway.cmd.opt, "open,close"); }),
+            documentAnswer(
+                "anti-passback", [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackCapRequest(sbc, g); },
+                kPublic, 1307, R"({"SubmarineBack":{"enabled":{"opt":"true,false"}}})",
+                [&] { EXPECT_EQ(sbc.enabled.opt, "true,false"); }),
+            documentAnswer(
+                "mode", [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackModeCapRequest(sbm, g); },
+                kPublic, 1308, R"({"SubmarineBackMode":{"sectionID":{"min":1,"max":8}}})",
+                [&] { EXPECT_EQ(sbm.sectionID.max, 8); }),
+            documentAnswer(
+                "host info",
+                [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackHostInfoCapRequest(sbh, g); }, kPublic,
+                1309, R"({"SubmarineBackHostInfo":{"ID":{"min":1,"max":16}}})", [&] { EXPECT_EQ(sbh.id.max, 16); }),
+            documentAnswer(
+                "across host", [&] { return sb::AcsGetSubmarineBackCapConfig::getReaderAcrossHostCapRequest(rah, g); },
+                kPublic, 1310, R"({"ReaderAcrossHost":{"AcrossHostList":{"size":4}}})",
+                [&] { EXPECT_EQ(rah.acrossHostList.size, 4); }),
+            documentAnswer(
+                "server", [&] { return sb::AcsGetSubmarineBackCapConfig::getServerDeviceCapRequest(sdc, g); }, kPublic,
+                1311, R"({"ServerDevice":{"port":{"min":1,"max":65535}}})", [&] { EXPECT_EQ(sdc.port.max, 65535); }),
+            documentAnswer(
+                "start reader", [&] { return sb::AcsGetSubmarineBackCapConfig::getStartReaderInfoCapRequest(sri, g); },
+                kPublic, 1312, R"({"StartReaderInfo":{"hostNo":{"min":1,"max":3}}})",
+                [&] { EXPECT_EQ(sri.hostNo.max, 3); }),
+            documentAnswer(
+                "readers", [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackReaderCapRequest(sbr, g); },
+                kPublic, 1313, R"({"SubmarineBackReader":{"selfHostNo":{"min":1,"max":2}}})",
+                [&] { EXPECT_EQ(sbr.selfHostNo.max, 2); }),
+            documentAnswer(
+                "clear card record",
+                [&] { return sb::AcsGetSubmarineBackCapConfig::getClearCardRecordCapRequest(ccr, g); }, kPublic, 1315,
+                R"({"ClearCardRecord":{"clearAllCard":{"opt":"true"}}})",
+                [&] { EXPECT_EQ(ccr.clearAllCard.opt, "true"); }),
             documentRead<p::WiegandRuleCfgAbility>(
-                "Wiegand rules", [](p::WiegandRuleCfgAbility& o) { return sb::AcsCustomWiegandConfig::getWiegandRuleCfgCap(o, g); },
+                "Wiegand rules", "wiegandRuleCfgAbility",
+                [](p::WiegandRuleCfgAbility& o) { return sb::AcsCustomWiegandConfig::getWiegandRuleCfgCap(o, g); },
                 kPublic, 1316),
             documentRead<p::CustomPersonnelTypeCap>(
-                "custom types", [](p::CustomPersonnelTypeCap& o) { return sb::CSetCustomType::getCustomTypeCap(o, g); }, kInternal,
+                "custom types", "customPersonnelTypeCap",
+                [](p::CustomPersonnelTypeCap& o) { return sb::CSetCustomType::getCustomTypeCap(o, g); }, kInternal,
                 1317),
             documentWrite<p::CustomTypeCfg>(
-                "set custom type", [](const p::CustomTypeCfg& i) { return sb::CSetCustomType::request(i, g); }, kInternal, 4169,
-                "", acstest::Root::without, acstest::Reply::acknowledged),
+                "set custom type", withoutRoot,
+                [](const p::CustomTypeCfg& i) { return sb::CSetCustomType::request(i, g); }, kInternal, 4169, "",
+                acstest::Reply::acknowledged),
             documentRead<p::EventCardLinkageCfg>(
-                "linkage", [](p::EventCardLinkageCfg& o) { return sb::EventCardLinkage::requestGET(o, g, 12); }, kPublic, 2201,
+                "linkage", "eventCardLinkageCfg",
+                [](p::EventCardLinkageCfg& o) { return sb::EventCardLinkage::requestGET(o, g, 12); }, kPublic, 2201,
                 "12"),
-            {"clear linkage", [] { return sb::EventCardLinkage::requestClear(g); }, kPublic, 2, dag(4155), reads()},
+            {"clear linkage", [] { return sb::EventCardLinkage::requestClear(g); }, kPublic, 2, dagBody(4155), reads()},
         },
         sbtest::kFailurePaths);
     EXPECT_EQ(error, "kept");
@@ -161,17 +225,19 @@ TEST_F(DeviceCommands, EachWriteSendsItsCommandAndPayload) {
     runTable(
         {
             {"relay", [&] { return sb::LadderControlRelay::setLadderControlRelayCfg(g, relay, 3); }, kPublic, 2,
-             dag(4251, "3", sbtest::underRoot(relay)), reads()},
+             dagBody(4251, "3", formatted(underRoot("LadderControlRelay", relay))), reads()},
             {"resource control", [&] { return sb::DialLogComm::resourceControlGateway(resource, device); }, kPublic, 2,
-             dag(4220, "", sbtest::underRoot(resource)), reads()},
+             dagBody(4220, "", formatted(R"({"ResourceControl":{"resourceNo":-1,"command":"","recvTimeOut":0}})")),
+             reads()},
             {"gateway", [&] { return sb::DialLogComm::remoteControlGateway(remote, device); }, kPublic, 2,
-             dag(4221, "", sbtest::underRoot(remote)), reads()},
-            {"Farlink gateway", [&] { return sb::DialLogComm::farlinkKorvaControlGateway(resource, device); }, kPublic, 2,
-             dag(4230, "-1", sbtest::underRoot(resource)), reads()},
+             dagBody(4221, "", formatted(underRoot("remoteControlGateway", remote))), reads()},
+            {"Farlink gateway", [&] { return sb::DialLogComm::farlinkKorvaControlGateway(resource, device); }, kPublic,
+             2, dagBody(4230, "-1", formatted(R"({"ResourceControl":{"resourceNo":-1,"command":"","recvTimeOut":0}})")),
+             reads()},
             {"notice", [&] { return sb::NoticeLogComm::sendNotice(notice, device); }, kPublic, 2,
-             dag(4222, "", sbtest::underRoot(notice)), reads()},
+             dagBody(4222, "", formatted(underRoot("noticeInfo", notice))), reads()},
             {"custom Wiegand", [&] { return sb::AcsCustomWiegandConfig::setAcsChannelControlParamRequest(wiegand, g); },
-             kInternal, 2, dag(4208, "", sbtest::underRoot(wiegand)), command()},
+             kInternal, 2, dagBody(4208, "", formatted(underRoot("wiegandModifyParam", wiegand))), command()},
         },
         sbtest::kFailurePaths);
 }
@@ -186,15 +252,23 @@ TEST_F(DeviceCommands, CrossDeviceSettersHandBackTheLastErrorOnlyWhenTheyFail) {
     using Setter = std::function<bool(p::MultiAntiBackReturn&)>;
     using S = sb::AcsSetCrossDeviceAntiBackConfig;
     const std::vector<std::pair<Setter, std::string>> setters = {
-        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceAntiBackParamRequest(back, g, r); }, dag(4211, "", sbtest::underRoot(back))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceAntiBackModeRequest(back, g, r); }, dag(4209, "", sbtest::underRoot(back))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceAntiBackInfoRequest(back, g, r); }, dag(4212, "", sbtest::underRoot(back))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setAcsReaderAcrossHost(host, g, r); }, dag(4210, "", sbtest::underRoot(host))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceHostInfo(info, g, r); }, dag(4215, "", sbtest::underRoot(info))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceFirstCardReaderInfo(first, g, r); }, dag(4213, "", sbtest::underRoot(first))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceNextReaderInfo(next, g, r); }, dag(4216, "", sbtest::underRoot(next))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setClearCardRecord(clear, g, r); }, dag(4218, "", sbtest::underRoot(clear))},
-        {[&](p::MultiAntiBackReturn& r) { return S::setClearSubmarineBack(g, r); }, dag(4217)},
+        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceAntiBackParamRequest(back, g, r); },
+         dagBody(4211, "", formatted(underRoot("AntiSubMarineBack", back)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceAntiBackModeRequest(back, g, r); },
+         dagBody(4209, "", formatted(underRoot("AntiSubMarineBack", back)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceAntiBackInfoRequest(back, g, r); },
+         dagBody(4212, "", formatted(underRoot("AntiSubMarineBack", back)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setAcsReaderAcrossHost(host, g, r); },
+         dagBody(4210, "", formatted(underRoot("AntiHost", host)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceHostInfo(info, g, r); },
+         dagBody(4215, "", formatted(underRoot("HostInfo", info)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceFirstCardReaderInfo(first, g, r); },
+         dagBody(4213, "", formatted(underRoot("AntiCardReaderInfo", first)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setAcsCrossDeviceNextReaderInfo(next, g, r); },
+         dagBody(4216, "", formatted(underRoot("AntiHostCardReader", next)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setClearCardRecord(clear, g, r); },
+         dagBody(4218, "", formatted(underRoot("ClearCardRecord", clear)))},
+        {[&](p::MultiAntiBackReturn& r) { return S::setClearSubmarineBack(g, r); }, dagBody(4217)},
     };
     for (const auto& s : setters) {
         p::MultiAntiBackReturn result;
@@ -232,9 +306,10 @@ TEST_F(DeviceCommands, LinkageWriteTakesAResultDocumentOrADeviceStatus) {
         p::EventCardLinkageCfg cfg;
         cfg.setDocument(R"({"x":1})");
         p::ReturnRst result;
-        replyData(answer(c.answer));
+        replyData(dagData(c.answer));
         EXPECT_EQ(sb::EventCardLinkage::requestSET(cfg, g, -1, result), c.result) << c.answer;
-        EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(4201, "-1", R"({"eventCardLinkageCfg":{"x":1}})")));
+        EXPECT_TRUE(sbtest::JsonEquals(last().params.body,
+                                       dagBody(4201, "-1", formatted(R"({"eventCardLinkageCfg":{"x":1}})"))));
         EXPECT_EQ(result.OperateCommand == 4201, c.filled) << c.answer;
     }
     p::EventCardLinkageCfg cfg;
@@ -248,9 +323,9 @@ TEST_F(DeviceCommands, LinkageWriteTakesAResultDocumentOrADeviceStatus) {
 TEST_F(DeviceCommands, LadderCapabilityLogsOnlyTheAnswersLength) {
     p::LadderControlRelayCapability cap;
     sbtest::CapturingLog log;
-    replyData(answer(R"({"ladderControlRelayCapability":{"secret":"s3"}})"));
+    replyData(dagData(R"({"ladderControlRelayCapability":{"secret":"s3"}})"));
     EXPECT_TRUE(sb::LadderControlRelay::getLadderControlRelayCap(cap, g));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(2291)));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(2291)));
     EXPECT_TRUE(log.contains("bytes"));
     EXPECT_FALSE(log.contains("s3"));
 }
@@ -265,7 +340,7 @@ TEST_F(DeviceCommands, TotalCapabilityHandsBackTheCodeOfAFailedExchange) {
     failWithBody("");
     EXPECT_FALSE(sb::accessCapabilityComm::requestTotalCapability(total, g, error));
     EXPECT_EQ(error, "kept");
-    replyData(answer(R"({"AccessControl":{}})"), "1-1");
+    replyData(dagData(R"({"AccessControl":{}})"), "1-1");
     EXPECT_TRUE(sb::accessCapabilityComm::requestTotalCapability(total, g, error));
     EXPECT_EQ(error, "kept");
 }
@@ -281,23 +356,25 @@ TEST_F(DeviceCommands, StubsSendNothing) {
 TEST_F(DeviceCommands, FaceLibraryAndAlgorithmDocumentsComeWithoutRoot) {
     p::FDLibCapabilityData faceLibrary;
     p::ALgorithmsInfoData algorithms;
-    replyData(answer(R"({"statusCode":1})"));
+    replyData(dagData(R"({"statusCode":1})"));
     EXPECT_TRUE(sb::CGetFDLibCapability::request(faceLibrary, g));
     EXPECT_EQ(last().params.url, kInternal);
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(120)));
-    replyData(answer("{}"));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(120)));
+    replyData(dagData("{}"));
     EXPECT_TRUE(sb::CGetALgorithmInfo::request(algorithms, g));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(121)));
-    replyData(answer(""));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(121)));
+    replyData(dagData(""));
     EXPECT_FALSE(sb::CGetALgorithmInfo::request(algorithms, g));
 }
 
 TEST_F(DeviceCommands, DeviceListSendsTheConditionAndReadsTheWholeAnswer) {
     p::DeviceListCond cond;
     p::SubDeviceRsp result;
-    replyData(answer(R"({"SearchResult":{}})"));
+    replyData(dagData(R"({"SearchResult":{"numOfMatches":2}})"));
     EXPECT_TRUE(sb::CGetDeviceList::getDeviceList(cond, result, g));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(8255, "", sbtest::underRoot(cond))));
+    EXPECT_EQ(result.searchResult.numOfMatches, 2);
+    EXPECT_TRUE(
+        sbtest::JsonEquals(last().params.body, dagBody(8255, "", formatted(underRoot("SearchDescription", cond)))));
 }
 
 // ---- batch pass-through ----
@@ -354,10 +431,11 @@ TEST_F(DeviceCommands, ScheduleCommandsSendTheRecordAndNeedCodeZero) {
     replyData("{}");
     EXPECT_TRUE(sb::accessParamComm::setSchedule(4125, &plan, g, error));
     EXPECT_EQ(last().params.url, kInternal);
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(4125, "-3", R"({"weekPlanCfg":{"enable":true}})")));
+    EXPECT_TRUE(
+        sbtest::JsonEquals(last().params.body, dagBody(4125, "-3", formatted(R"({"weekPlanCfg":{"enable":true}})"))));
     replyData("{}");
     EXPECT_TRUE(sb::accessParamComm::setSchedule(4127, &plan, g, error));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(4127)));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(4127)));
     EXPECT_EQ(error, "kept");
 
     for (const char* code : {"0-9", "2-0"}) {
@@ -384,15 +462,15 @@ TEST_F(DeviceCommands, DoorPlansAndDoorStatus) {
     replyData("{}", "3-3");
     EXPECT_TRUE(sb::ACDoorPlan::setDoorPlan(4131, &plan, g, "c"));
     EXPECT_EQ(last().params.url, kPublic);
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(4131, "c", R"({"weekPlanCfg":{}})")));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(4131, "c", formatted(R"({"weekPlanCfg":{}})"))));
     replyData("{}");
     EXPECT_TRUE(sb::ACDoorPlan::setDoorPlan(4107, &plan, g, "c"));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(4107, "c")));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(4107, "c")));
 
     std::string text = "old";
-    replyData(answer("raw answer"));
+    replyData(dagData("raw answer"));
     EXPECT_TRUE(sb::ACDoorPlan::getDoorStatusInfo(2133, text, g, "1"));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dag(2133, "1")));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(2133, "1")));
     EXPECT_EQ(text, "raw answer");
     replyData("{}");
     EXPECT_TRUE(sb::ACDoorPlan::getDoorStatusInfo(2133, text, g, "1"));

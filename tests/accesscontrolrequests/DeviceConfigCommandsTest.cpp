@@ -8,7 +8,10 @@ using acstest::documentWrite;
 using acstest::kGuid;
 using acstest::kPublic;
 using acstest::Reply;
-using acstest::Root;
+using acstest::withoutRoot;
+using sbtest::dagBody;
+using sbtest::dagData;
+using sbtest::formatted;
 using svcbridge::cfginterface;
 namespace p = protocol;
 
@@ -22,130 +25,159 @@ TEST_F(DeviceConfigCommands, EachItemSendsItsCommandConditionAndPayload) {
     runTable(
         {
             documentRead<p::MultiNetworkCardParameters>(
-                "network cards", [](p::MultiNetworkCardParameters& o) { return cfginterface::getConfigRequest(o, kGuid, "c 1"); },
+                "network cards", "multiNetworkCardParameters",
+                [](p::MultiNetworkCardParameters& o) { return cfginterface::getConfigRequest(o, kGuid, "c 1"); },
                 kPublic, 2119, "c 1"),
             documentWrite<p::MultiNetworkCardParameters>(
-                "set network cards", [](const p::MultiNetworkCardParameters& i) { return cfginterface::setConfigRequest(kGuid, i); },
-                kPublic, 4119, "", Root::with, ack),
+                "set network cards", "multiNetworkCardParameters",
+                [](const p::MultiNetworkCardParameters& i) { return cfginterface::setConfigRequest(kGuid, i); },
+                kPublic, 4119, "", ack),
             documentRead<p::MultiNetworkCardParametersAbility>(
-                "network cards capability",
-                [](p::MultiNetworkCardParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 112),
-            documentRead<p::SnapConfig>("snapshots", [](p::SnapConfig& o) { return cfginterface::getConfigRequest(o, kGuid); },
-                                        kPublic, 2205),
-            documentWrite<p::SnapConfig>("set snapshots", [](const p::SnapConfig& i) { return cfginterface::setConfigRequest(kGuid, i); },
-                                         kPublic, 4250, "", Root::with, ack),
+                "network cards capability", "multiNetworkCardParametersAbility",
+                [](p::MultiNetworkCardParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid); },
+                kPublic, 112),
+            documentRead<p::SnapConfig>(
+                "snapshots", "snapConfig", [](p::SnapConfig& o) { return cfginterface::getConfigRequest(o, kGuid); },
+                kPublic, 2205),
+            documentWrite<p::SnapConfig>(
+                "set snapshots", "snapConfig",
+                [](const p::SnapConfig& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic, 4250, "",
+                ack),
             documentRead<p::SnapConfigAbility>(
-                "snapshot capability", [](p::SnapConfigAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 247),
+                "snapshot capability", "snapConfigAbility",
+                [](p::SnapConfigAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 247),
             documentRead<p::M1CardEncryptCfg>(
-                "M1 cards", [](p::M1CardEncryptCfg& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 2206),
+                "M1 cards", "m1CardEncryptCfg",
+                [](p::M1CardEncryptCfg& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 2206),
             documentWrite<p::M1CardEncryptCfg>(
-                "set M1 cards", [](const p::M1CardEncryptCfg& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic,
-                4205, "", Root::with, ack),
+                "set M1 cards", "m1CardEncryptCfg",
+                [](const p::M1CardEncryptCfg& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic, 4205,
+                "", ack),
             documentRead<p::M1CardParametersAbility>(
-                "M1 capability", [](p::M1CardParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic,
-                241),
+                "M1 capability", "m1CardParametersAbility",
+                [](p::M1CardParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 241),
             documentRead<p::RS485Parameters>(
-                "RS485", [](p::RS485Parameters& o) { return cfginterface::getConfigRequest(o, kGuid, -2); }, kPublic, 2117, "-2"),
+                "RS485", "rS485Parameters",
+                [](p::RS485Parameters& o) { return cfginterface::getConfigRequest(o, kGuid, -2); }, kPublic, 2117,
+                "-2"),
             documentWrite<p::RS485Parameters>(
-                "set RS485", [](const p::RS485Parameters& i) { return cfginterface::setConfigRequest(kGuid, i, 0); }, kPublic,
-                4117, "0", Root::with, ack),
+                "set RS485", "rS485Parameters",
+                [](const p::RS485Parameters& i) { return cfginterface::setConfigRequest(kGuid, i, 0); }, kPublic, 4117,
+                "0", ack),
             documentRead<p::RS485ParametersAbility>(
-                "RS485 capability", [](p::RS485ParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid, 3); },
-                kPublic, 111, "3"),
+                "RS485 capability", "rS485ParametersAbility",
+                [](p::RS485ParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid, 3); }, kPublic, 111,
+                "3"),
             documentRead<p::RS485ParametersAbility>(
-                "RS485 capability, other command",
-                [](p::RS485ParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid, 3, "not sent"); }, kPublic,
-                126, "3"),
+                "RS485 capability, other command", "rS485ParametersAbility",
+                [](p::RS485ParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid, 3, "not sent"); },
+                kPublic, 126, "3"),
             documentWrite<p::AcsExternelParameters>(
-                "set external", [](const p::AcsExternelParameters& i) { return cfginterface::setConfigRequest(kGuid, i, 4); },
-                kPublic, 4143, "4", Root::with, ack),
+                "set external", "acsExternelParameters",
+                [](const p::AcsExternelParameters& i) { return cfginterface::setConfigRequest(kGuid, i, 4); }, kPublic,
+                4143, "4", ack),
             documentRead<p::IdentityTerminal>(
-                "identity terminal", [](p::IdentityTerminal& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 2207),
+                "identity terminal", "identityTerminal",
+                [](p::IdentityTerminal& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 2207),
             documentWrite<p::IdentityTerminal>(
-                "set identity terminal", [](const p::IdentityTerminal& i) { return cfginterface::setConfigRequest(kGuid, i); },
-                kPublic, 4204, "", Root::with, ack),
+                "set identity terminal", "identityTerminal",
+                [](const p::IdentityTerminal& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic, 4204,
+                "", ack),
             documentRead<p::IdentityTerminalAbility>(
-                "identity capability", [](p::IdentityTerminalAbility& o) { return cfginterface::getConfigRequest(o, kGuid); },
-                kPublic, 242),
+                "identity capability", "identityTerminalAbility",
+                [](p::IdentityTerminalAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 242),
             documentRead<p::WigginParameters>(
-                "Wiegand", [](p::WigginParameters& o) { return cfginterface::getConfigRequest(o, kGuid, 1); }, kPublic, 2203, "1"),
+                "Wiegand", "wigginParameters",
+                [](p::WigginParameters& o) { return cfginterface::getConfigRequest(o, kGuid, 1); }, kPublic, 2203, "1"),
             documentWrite<p::WigginParameters>(
-                "set Wiegand", [](const p::WigginParameters& i) { return cfginterface::setConfigRequest(kGuid, i, 1); }, kPublic,
-                4203, "1", Root::with, ack),
+                "set Wiegand", "wigginParameters",
+                [](const p::WigginParameters& i) { return cfginterface::setConfigRequest(kGuid, i, 1); }, kPublic, 4203,
+                "1", ack),
             documentRead<p::WigginParametersAbility>(
-                "Wiegand capability", [](p::WigginParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid); },
-                kPublic, 240),
+                "Wiegand capability", "wigginParametersAbility",
+                [](p::WigginParametersAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 240),
             documentRead<p::ReportTypeParameters>(
-                "report centre", [](p::ReportTypeParameters& o) { return cfginterface::getConfigRequest(o, kGuid, 2); }, kPublic,
-                2202, "2"),
+                "report centre", "reportTypeParameters",
+                [](p::ReportTypeParameters& o) { return cfginterface::getConfigRequest(o, kGuid, 2); }, kPublic, 2202,
+                "2"),
             documentWrite<p::ReportTypeParameters>(
-                "set report centre", [](const p::ReportTypeParameters& i) { return cfginterface::setConfigRequest(kGuid, i, 2); },
-                kPublic, 4202, "2", Root::with, ack),
+                "set report centre", "reportTypeParameters",
+                [](const p::ReportTypeParameters& i) { return cfginterface::setConfigRequest(kGuid, i, 2); }, kPublic,
+                4202, "2", ack),
             documentRead<p::ReportCenterCfgAbility>(
-                "report capability", [](p::ReportCenterCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); },
-                kPublic, 244),
+                "report capability", "reportCenterCfgAbility",
+                [](p::ReportCenterCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 244),
             documentRead<p::NetworkCenterParameters>(
-                "network centre", [](p::NetworkCenterParameters& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic,
-                2115, "1"),
+                "network centre", "networkCenterParameters",
+                [](p::NetworkCenterParameters& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 2115,
+                "1"),
             documentWrite<p::NetworkCenterParameters>(
-                "set network centre",
-                [](const p::NetworkCenterParameters& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic, 4115, "1",
-                Root::with, ack),
+                "set network centre", "networkCenterParameters",
+                [](const p::NetworkCenterParameters& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic,
+                4115, "1", ack),
             documentRead<p::NetCfgAbility>(
-                "network centre capability", [](p::NetCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic,
-                245),
+                "network centre capability", "netCfgAbility",
+                [](p::NetCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 245),
             documentRead<p::NetworkCap>(
-                "network capability", [](p::NetworkCap& o) { return cfginterface::getNetworkCapRequest(o, kGuid); }, kPublic, 1301),
+                "network capability", "networkCap",
+                [](p::NetworkCap& o) { return cfginterface::getNetworkCapRequest(o, kGuid); }, kPublic, 1301),
             documentRead<p::FarlinkAbility>(
-                "Farlink capability", [](p::FarlinkAbility& o) { return cfginterface::getFarlinkCapRequest(o, kGuid); }, kPublic,
-                1302),
+                "Farlink capability", "farlinkAbility",
+                [](p::FarlinkAbility& o) { return cfginterface::getFarlinkCapRequest(o, kGuid); }, kPublic, 1302),
             documentRead<p::FarlinkParam>(
-                "Farlink", [](p::FarlinkParam& o) { return cfginterface::getFarlinkRequest(o, kGuid); }, kPublic, 2270),
+                "Farlink", "farlinkParam", [](p::FarlinkParam& o) { return cfginterface::getFarlinkRequest(o, kGuid); },
+                kPublic, 2270),
             documentWrite<p::FarlinkParam>(
-                "set Farlink", [](const p::FarlinkParam& i) {
+                "set Farlink", "farlinkParam",
+                [](const p::FarlinkParam& i) {
                     p::FarlinkParam copy = i;
                     return cfginterface::setFarlinkRequest(kGuid, copy);
                 },
-                kPublic, 4300, "", Root::with, ack),
+                kPublic, 4300, "", ack),
             documentRead<p::WirelessCenterParameters>(
-                "wireless centre", [](p::WirelessCenterParameters& o) { return cfginterface::getConfigRequest(o, kGuid); },
-                kPublic, 2116),
+                "wireless centre", "wirelessCenterParameters",
+                [](p::WirelessCenterParameters& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 2116),
             documentRead<p::WirelessNetWorkCfgAbility>(
-                "wireless capability", [](p::WirelessNetWorkCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); },
-                kPublic, 246),
+                "wireless capability", "wirelessNetWorkCfgAbility",
+                [](p::WirelessNetWorkCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 246),
             documentRead<p::AttendanceStatusRuleCfg>(
-                "attendance rule", [](p::AttendanceStatusRuleCfg& o) { return cfginterface::getConfigRequest(o, kGuid, ""); },
-                kPublic, 2216, ""),
+                "attendance rule", "attendanceStatusRuleCfg",
+                [](p::AttendanceStatusRuleCfg& o) { return cfginterface::getConfigRequest(o, kGuid, ""); }, kPublic,
+                2216, ""),
             documentWrite<p::AttendanceStatusRuleCfg>(
-                "set attendance rule",
-                [](const p::AttendanceStatusRuleCfg& i) { return cfginterface::setConfigRequest(kGuid, i, "r"); }, kPublic, 4137,
-                "r", Root::with, ack),
+                "set attendance rule", "attendanceStatusRuleCfg",
+                [](const p::AttendanceStatusRuleCfg& i) { return cfginterface::setConfigRequest(kGuid, i, "r"); },
+                kPublic, 4137, "r", ack),
             documentRead<p::AttendanceStatusRuleCfgAbility>(
-                "attendance rule capability",
-                [](p::AttendanceStatusRuleCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 117),
+                "attendance rule capability", "attendanceStatusRuleCfgAbility",
+                [](p::AttendanceStatusRuleCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic,
+                117),
             documentRead<p::AttendanceStatusModeCfg>(
-                "attendance mode", [](p::AttendanceStatusModeCfg& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic,
-                2217),
+                "attendance mode", "attendanceStatusModeCfg",
+                [](p::AttendanceStatusModeCfg& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 2217),
             documentWrite<p::AttendanceStatusModeCfg>(
-                "set attendance mode",
-                [](const p::AttendanceStatusModeCfg& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic, 4138, "",
-                Root::with, ack),
+                "set attendance mode", "attendanceStatusModeCfg",
+                [](const p::AttendanceStatusModeCfg& i) { return cfginterface::setConfigRequest(kGuid, i); }, kPublic,
+                4138, "", ack),
             documentRead<p::AttendanceStatusModeCfgAbility>(
-                "attendance mode capability",
-                [](p::AttendanceStatusModeCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic, 118),
+                "attendance mode capability", "attendanceStatusModeCfgAbility",
+                [](p::AttendanceStatusModeCfgAbility& o) { return cfginterface::getConfigRequest(o, kGuid); }, kPublic,
+                118),
             documentWrite<p::ClearUserAuthenticationCfg>(
-                "clear authentication",
-                [](const p::ClearUserAuthenticationCfg& i) { return cfginterface::setUserAuthenticationCfg(kGuid, i); }, kPublic,
-                4148, "", Root::without, ack),
+                "clear authentication", withoutRoot,
+                [](const p::ClearUserAuthenticationCfg& i) { return cfginterface::setUserAuthenticationCfg(kGuid, i); },
+                kPublic, 4148, "", ack),
             documentRead<p::ClearUserAuthStatus>(
-                "clear progress", [](p::ClearUserAuthStatus& o) { return cfginterface::getUserAuthenticationProgress(o, kGuid); },
-                kPublic, 2290, "", Root::without),
+                "clear progress", withoutRoot,
+                [](p::ClearUserAuthStatus& o) { return cfginterface::getUserAuthenticationProgress(o, kGuid); },
+                kPublic, 2290),
             documentRead<p::ClearTypeCap>(
-                "clear capability", [](p::ClearTypeCap& o) { return cfginterface::getUserAuthenticationCap(o, kGuid); }, kPublic,
-                124),
+                "clear capability", "clearTypeCap",
+                [](p::ClearTypeCap& o) { return cfginterface::getUserAuthenticationCap(o, kGuid); }, kPublic, 124),
             documentWrite<p::QRCodeEncryptionCfg>(
-                "QR code", [](const p::QRCodeEncryptionCfg& i) { return cfginterface::setQRCodeEncryptionCfg(kGuid, i); }, kPublic,
-                4170, "", Root::without, ack),
+                "QR code", withoutRoot,
+                [](const p::QRCodeEncryptionCfg& i) { return cfginterface::setQRCodeEncryptionCfg(kGuid, i); }, kPublic,
+                4170, "", ack),
         },
         sbtest::kFailurePaths);
 }
@@ -153,9 +185,10 @@ TEST_F(DeviceConfigCommands, EachItemSendsItsCommandConditionAndPayload) {
 TEST_F(DeviceConfigCommands, ExternalParametersSendTheRecordAndAreRefilledFromTheAnswer) {
     p::AcsExternelParameters io;
     io.setDocument(R"({"ask":1})");
-    replyData(acstest::answer(R"({"acsExternelParameters":{"got":2}})"));
+    replyData(dagData(R"({"acsExternelParameters":{"got":2}})"));
     EXPECT_TRUE(cfginterface::getConfigRequest(io, kGuid, 5));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, acstest::dag(2140, "5", R"({"acsExternelParameters":{"ask":1}})")));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body,
+                                   dagBody(2140, "5", formatted(R"({"acsExternelParameters":{"ask":1}})"))));
     EXPECT_TRUE(sbtest::JsonEquals(io.document(), R"({"got":2})"));
 
     fail();
@@ -174,7 +207,7 @@ TEST_F(DeviceConfigCommands, WirelessWriteSendsTheLowByteAsOneCharacter) {
         replyData("{}");
         EXPECT_TRUE(cfginterface::setConfigRequest(kGuid, in)) << c.value;
         EXPECT_TRUE(sbtest::JsonEquals(last().params.body,
-                                       acstest::dag(4116, c.condition, R"({"wirelessCenterParameters":{}})")))
+                                       dagBody(4116, c.condition, formatted(R"({"wirelessCenterParameters":{}})"))))
             << c.value;
     }
 }
@@ -182,16 +215,16 @@ TEST_F(DeviceConfigCommands, WirelessWriteSendsTheLowByteAsOneCharacter) {
 TEST_F(DeviceConfigCommands, ReadsNeedTheRootKeyInAnyCaseAndWritesIgnoreTheCode) {
     p::SnapConfig snap;
     snap.setDocument(R"({"keep":true})");
-    replyData(acstest::answer(R"({"statusCode":4})"));
+    replyData(dagData(R"({"statusCode":4})"));
     EXPECT_FALSE(cfginterface::getConfigRequest(snap, kGuid));
     EXPECT_TRUE(sbtest::JsonEquals(snap.document(), R"({"keep":true})"));
-    replyData(acstest::answer(R"({"SNAPCONFIG":{"x":1}})"));
+    replyData(dagData(R"({"SNAPCONFIG":{"x":1}})"));
     EXPECT_TRUE(cfginterface::getConfigRequest(snap, kGuid));
     EXPECT_TRUE(sbtest::JsonEquals(snap.document(), R"({"x":1})"));
 
     replyData("{}", "3-9");
     EXPECT_TRUE(cfginterface::setConfigRequest(kGuid, snap));
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, acstest::dag(4250, "", R"({"snapConfig":{"x":1}})")));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(4250, "", formatted(R"({"snapConfig":{"x":1}})"))));
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST_F(ReplyForms, EachFormDecidesByItsOwnRule) {
         {"success code", [&] { return sb::CAccessGroupComm::downloadAccessGroups({"g"}, false, 1); },
          {1, 0, 0, 0, 0, 1, 1}},
     };
-    const std::string good = acstest::answer(R"({"snapConfig":{"a":1}})");
-    const std::string status = acstest::answer(R"({"statusCode":4,"errorCode":1})");
+    const std::string good = sbtest::dagData(R"({"snapConfig":{"a":1}})");
+    const std::string status = sbtest::dagData(R"({"statusCode":4,"errorCode":1})");
     for (const Form& form : forms) {
         for (int s = 0; s < kScenarios; ++s) {
             switch (s) {

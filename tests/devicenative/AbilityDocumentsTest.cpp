@@ -65,7 +65,15 @@ TEST(AbilityDocuments, DoorAndPlanCapabilities) {
         R"({"weekPlanNo":{"min":0,"max":0},"maxDaySegment":"","status":{"opt":""},"verifyType":{"opt":""},)"
         R"("purePwdVerifyEnable":"","TimeAccuracy":{"hour":"1","minute":"","second":""}})"));
     status.weekPlan = right.weekPlan;
-    EXPECT_EQ(sbtest::writeJson(status), sbtest::writeJson(right));
+    const char* plans =
+        R"({"WeekPlan":{"weekPlanNo":{"min":0,"max":0},"maxDaySegment":"","status":{"opt":""},"verifyType":{"opt":""},)"
+        R"("purePwdVerifyEnable":"","TimeAccuracy":{"hour":"1","minute":"","second":""}},)"
+        R"("HolidayPlan":{"holidayPlanNo":{"min":0,"max":0},"maxDaySegment":"","status":{"opt":""},)"
+        R"("TimeAccuracy":{"hour":"","minute":"","second":""}},)"
+        R"("HolidayGroup":{"holidayGroupNo":{"min":0,"max":0},"holidayGroupName":{"min":0,"max":0}},)"
+        R"("PlanTemplate":{"templateNo":{"min":0,"max":0},"templateName":{"min":0,"max":0}}})";
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(right), plans));
+    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(status), plans));
     EXPECT_STREQ(status.name(), "DoorStatusPlan");
 }
 

@@ -52,7 +52,8 @@ TEST(PeripheryDocuments, FingerprintSearchDoesNotRecordItsListAndGroupsReadByThe
     EXPECT_EQ(named.groupName, "g");
     EXPECT_EQ(named.validPeriodCfg.beginTime, "b");
     EXPECT_EQ(plain.id, 4);
-    EXPECT_STREQ(named.name(), plain.name());
+    EXPECT_STREQ(named.name(), "GroupCfg");
+    EXPECT_STREQ(plain.name(), "GroupCfg");
 }
 
 TEST(PeripheryDocuments, PictureServerAndHostNotification) {

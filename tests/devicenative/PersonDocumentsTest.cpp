@@ -10,9 +10,12 @@ namespace {
 
 using Keys = std::unordered_set<std::string>;
 
-std::string tail(const std::string& json) {  // the keys after "checkUser"
-    return json.substr(json.find("\"checkUser\""));
-}
+// A default person's keys before "checkUser", where the intercom number lists follow.
+const std::string kKeysBeforeCheckUser =
+    R"({"employeeNo":"","name":"","userType":"","closeDelayEnabled":false,)"
+    R"("Valid":{"enable":false,"beginTime":"","endTime":"","timeType":""},"belongGroup":"","password":"",)"
+    R"("doorRight":"","RightPlan":[],"maxOpenDoorTime":0,"openDoorTime":0,"roomNumber":0,"floorNumber":0,)"
+    R"("doubleLockRight":false,"localUIRight":false,"userVerifyMode":"",)";
 
 TEST(PersonDocuments, IntercomNumbersAreWrittenOnlyWithCallNumbers) {
     const struct {
@@ -31,7 +34,7 @@ TEST(PersonDocuments, IntercomNumbersAreWrittenOnlyWithCallNumbers) {
         sbtest::readJson(user, c.json);
         EXPECT_EQ(user.hasFloorNumbers, c.hasFloors) << c.json;
         EXPECT_EQ(user.hasCallNumbers, c.hasCalls) << c.json;
-        EXPECT_EQ(tail(sbtest::writeJson(user)), c.written) << c.json;
+        EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(user), kKeysBeforeCheckUser + c.written)) << c.json;
     }
     protocol::UserInfoCfg user;
     sbtest::readJson(user, R"({"floorNumbers":[3,5]})");

@@ -1,6 +1,7 @@
 // Documents that share a root key: the caller's record type decides what a device answer is read as,
 // and each type writes its own document under the shared key.
 #include <string>
+#include <utility>
 
 #include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/CardReaderConfig.h"
@@ -43,7 +44,14 @@ TEST(SharedRootKeys, TheCallersTypeDecides) {
     ASSERT_TRUE(protocol::TParseJSONStr(fingerCap, finger));
     EXPECT_EQ(config.fingerCfg.cardNo, "1");
     EXPECT_TRUE(fingerCap.isSupportSetUp);
-    EXPECT_STREQ(config.name(), fingerCap.name());
+    // Each type travels under the key it shares.
+    const std::pair<std::string, std::string> roots[] = {
+        {document.name(), "AcsWorkStatus"},   {capability.name(), "AcsWorkStatus"},
+        {parameters.name(), "CardReaderCfg"}, {readerCap.name(), "CardReaderCfg"},
+        {values.name(), "CardReaderCfg"},     {config.name(), "FingerPrintCfg"},
+        {fingerCap.name(), "FingerPrintCfg"},
+    };
+    for (const auto& r : roots) EXPECT_EQ(r.first, r.second);
 
     protocol::CheckPictureStatus check;
     EXPECT_FALSE(protocol::TParseJSONStr(check, R"({"checkPictureCfg":{"pictureNo":1}})"));
