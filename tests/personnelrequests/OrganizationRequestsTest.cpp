@@ -19,6 +19,8 @@ TEST_F(OrganizationRequestsTest, PathsMethodsBodiesAndSessionIds) {
     QueryCondition condition;
     condition.name_ = "not written";
     condition.parOrgGuid = "o0";
+    condition.orgType = 1;
+    condition.queryType = 2;
     OrganizationInfo one;
     Organization rename;
     rename.name_ = "Lobby";
@@ -26,7 +28,7 @@ TEST_F(OrganizationRequestsTest, PathsMethodsBodiesAndSessionIds) {
     const std::string P = "/vireo/v1/personalManagement/organizations";
     // The condition's name is read but never sent.
     const std::string conditionBody =
-        R"({"QueryCondition":{"personnelInfo":false,"orgType":0,"queryType":0,"componentId":false,"parOrgGuid":"o0"}})";
+        R"({"QueryCondition":{"personnelInfo":false,"orgType":1,"queryType":2,"componentId":false,"parOrgGuid":"o0"}})";
     runTable(
         {
             {"create", [&] { return svcbridge::CreateOrganizationComm::request(list, add, "s1"); }, P, 1,
