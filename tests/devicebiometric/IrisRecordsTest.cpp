@@ -51,7 +51,8 @@ TEST(IrisRecordsTest, DeletionListsShareTheirKeys) {
     byValue.EmployeeNoList.resize(1);
     byValue.EmployeeNoList[0].value = "v";
     EXPECT_TRUE(JsonEquals(writeJson(byValue), R"({"EmployeeNoList":[{"value":"v"}]})"));
-    EXPECT_STREQ(byPerson.name(), byValue.name());
+    EXPECT_STREQ(byPerson.name(), "IrisInfoDelCond");
+    EXPECT_STREQ(byValue.name(), "IrisInfoDelCond");
     CaptureIrisDataCap cap;
     cap.items = {"eyesType"};
     EXPECT_TRUE(JsonEquals(writeJson(cap), "{}"));

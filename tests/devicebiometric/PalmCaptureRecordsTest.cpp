@@ -43,9 +43,10 @@ TEST(PalmCaptureRecordsTest, WrittenForms) {
                                "PPAttachData":{"StatusList":[)" + item + "," + item + "]}}"));
     CapturePPAndPVDataProgress progress;
     progress.items = {"PVData"};
-    const std::string written = writeJson(progress);
-    EXPECT_EQ(written.find("PVData"), std::string::npos);
-    EXPECT_NE(written.find("PPAndPVIsRepeat"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(progress),
+                           R"({"collectStatus":"","palmStatus":"","reason":"","PPData":{"PPImage":{"filePathType":"",
+                               "filePath":""},"PPModelData":{"filePathType":"","PPModelDataInfo":""}},
+                               "PPAndPVIsRepeat":false})"));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(PalmRecordsTest, ReadAndWritten) {
                                    {"leaderPPAndPV"}),
         readWrite<BasicInfo>("number as text", R"({"PPType":1})", kEmptyBasicInfo, {"PPType"}),
     });
-    EXPECT_STREQ(PPAndPVInfo().name(), PPAndPVBasicInfo().name());
+    EXPECT_STREQ(PPAndPVInfo().name(), "PPAndPV");
+    EXPECT_STREQ(PPAndPVBasicInfo().name(), "PPAndPV");
 }
 
 }  // namespace

@@ -66,11 +66,14 @@ TEST(BiometricDataListRecords, RequestListsNestUnderTheirRootKeys) {
         std::string expected;
     } cases[] = {
         {"palm travels under the voiceprint list's root key", svcbridge::StructToJSONString(palm),
-         R"({"voiceprintDataList":{"ppDataList":[)" + sbtest::writeJson(p1) + "," + sbtest::writeJson(p2) + "]}}"},
+         R"({"voiceprintDataList":{"ppDataList":[)"
+         R"({"index":0,"ppPicData":"","pvPicData":"","ppData":"pp","pvData":"","personnelGuid":"a","type":0,"dataType":0},)"
+         R"({"index":1,"ppPicData":"","pvPicData":"","ppData":"","pvData":"","personnelGuid":"","type":0,"dataType":0})"
+         "]}}"},
         {"voiceprint", svcbridge::StructToJSONString(voices),
-         R"({"voiceprintDataList":{"voiceprintDataList":[)" + sbtest::writeJson(voices.voiceprintDataList[0]) + "]}}"},
+         R"({"voiceprintDataList":{"voiceprintDataList":[{"index":0,"voiceprintData":"","personnelGuid":"","dataType":0}]}})"},
         {"fingerprint", svcbridge::StructToJSONString(fingers),
-         R"({"fingerprintDataList":{"fingerprintDataList":[)" + sbtest::writeJson(f) + "]}}"},
+         R"({"fingerprintDataList":{"fingerprintDataList":[{"personnelGuid":"","index":0,"size":0,"fingerData":"fd"}]}})"},
         {"iris, empty", svcbridge::StructToJSONString(irises), R"({"irisDataList":{"irisDataList":[]}})"},
     };
     for (const Case& c : cases) EXPECT_TRUE(JsonEquals(c.actual, c.expected)) << c.what;

@@ -7,40 +7,34 @@ using sbtest::JsonEquals;
 using sbtest::readJson;
 using sbtest::writeJson;
 
+namespace {
+// A default record of type R answers `root` as its root key and writes `written`.
+template <class R>
+void expectDefault(const char* root, const char* written) {
+    SCOPED_TRACE(root);
+    EXPECT_STREQ(R{}.name(), root);
+    EXPECT_TRUE(JsonEquals(writeJson(R{}), written));
+}
+}  // namespace
+
 TEST(BiometricSubRecords, DefaultsWriteEveryKeyInOrder) {
-    struct Case {
-        const char* root;
-        std::string rootOf;
-        std::string json;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"face", Face{}.name(), writeJson(Face{}),
-         R"({"index":0,"faceGuid":"","imageSize":0,"ModelVersion":"","ext":{"deviceSN":""}})"},
-        {"FaceData", FaceData{}.name(), writeJson(FaceData{}),
-         R"({"FaceSize":0,"FaceData":"","InfraredFaceSize":0,"InfraredFaceData":""})"},
-        {"iris", Iris{}.name(), writeJson(Iris{}),
-         R"({"index":0,"irisGuid":"","imageSize":0,"dataType":0,"ext":{"deviceSN":""}})"},
-        {"IrisData", IrisData{}.name(), writeJson(IrisData{}),
-         R"({"index":0,"IrisData":"","personnelGuid":"","dataType":0})"},
-        {"voiceprint", Voiceprint{}.name(), writeJson(Voiceprint{}),
-         R"({"index":0,"voiceprintGuid":"","imageSize":0,"dataType":0,"ext":{"deviceSN":""}})"},
-        {"voiceprintData", VoiceprintData{}.name(), writeJson(VoiceprintData{}),
-         R"({"index":0,"voiceprintData":"","personnelGuid":"","dataType":0})"},
-        {"PPAndPV", PPAndPV{}.name(), writeJson(PPAndPV{}),
-         R"({"index":0,"ppGuid":"","ppType":0,"dataType":0,"ppSize":0,"ppData":"","pvSize":0,"pvData":"",)"
-         R"("ppPicSize":0,"ppPicData":"","pvPicSize":0,"pvPicData":"","ext":{"deviceSN":""}})"},
-        {"PPAndPVData", PPAndPVData{}.name(), writeJson(PPAndPVData{}),
-         R"({"index":0,"ppPicData":"","pvPicData":"","ppData":"","pvData":"","personnelGuid":"","type":0,"dataType":0})"},
-        {"fingerprint", Fingerprint{}.name(), writeJson(Fingerprint{}),
-         R"({"index":0,"nickname":"","fingerGuid":"","quality":0,"type":0,"ext":{"deviceSN":""}})"},
-        {"fingerprintData", FingerprintData{}.name(), writeJson(FingerprintData{}),
-         R"({"personnelGuid":"","index":0,"size":0,"fingerData":""})"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.rootOf, c.root);
-        EXPECT_TRUE(JsonEquals(c.json, c.expected)) << c.root;
-    }
+    expectDefault<Face>("face", R"({"index":0,"faceGuid":"","imageSize":0,"ModelVersion":"","ext":{"deviceSN":""}})");
+    expectDefault<FaceData>("FaceData", R"({"FaceSize":0,"FaceData":"","InfraredFaceSize":0,"InfraredFaceData":""})");
+    expectDefault<Iris>("iris", R"({"index":0,"irisGuid":"","imageSize":0,"dataType":0,"ext":{"deviceSN":""}})");
+    expectDefault<IrisData>("IrisData", R"({"index":0,"IrisData":"","personnelGuid":"","dataType":0})");
+    expectDefault<Voiceprint>("voiceprint",
+                              R"({"index":0,"voiceprintGuid":"","imageSize":0,"dataType":0,"ext":{"deviceSN":""}})");
+    expectDefault<VoiceprintData>("voiceprintData",
+                                  R"({"index":0,"voiceprintData":"","personnelGuid":"","dataType":0})");
+    expectDefault<PPAndPV>("PPAndPV",
+                           R"({"index":0,"ppGuid":"","ppType":0,"dataType":0,"ppSize":0,"ppData":"","pvSize":0,)"
+                           R"("pvData":"","ppPicSize":0,"ppPicData":"","pvPicSize":0,"pvPicData":"",)"
+                           R"("ext":{"deviceSN":""}})");
+    expectDefault<PPAndPVData>("PPAndPVData", R"({"index":0,"ppPicData":"","pvPicData":"","ppData":"","pvData":"",)"
+                                              R"("personnelGuid":"","type":0,"dataType":0})");
+    expectDefault<Fingerprint>("fingerprint",
+                               R"({"index":0,"nickname":"","fingerGuid":"","quality":0,"type":0,"ext":{"deviceSN":""}})");
+    expectDefault<FingerprintData>("fingerprintData", R"({"personnelGuid":"","index":0,"size":0,"fingerData":""})");
 }
 
 TEST(BiometricSubRecords, FaceDataBodyNestsItsNameTwice) {

@@ -1,5 +1,6 @@
 #include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Personnel/CardQuery.h"
+#include "PersonWrittenForms.h"
 #include "support/TestSupport.h"
 
 namespace pc = protocol::personnelcommon;
@@ -78,8 +79,9 @@ TEST(CardQueryRecords, HolderReplyWithoutPersonKeepsPersonDefaults) {
     EXPECT_EQ(data.cardInfowithPguid.personnelGUID, "p");
     EXPECT_EQ(data.cardInfowithPguid.card.no, "5");
     EXPECT_EQ(data.presentKeys, std::unordered_set<std::string>{"cardInfowithPguid"});
-    EXPECT_EQ(sbtest::writeJson(data.personnelResp), sbtest::writeJson(pc::PersonnelResp{}));
+    EXPECT_TRUE(JsonEquals(sbtest::writeJson(data.personnelResp), pertest::defaultPersonResp()));
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(data),
-        R"({"cardInfowithPguid":)" + sbtest::writeJson(data.cardInfowithPguid) +
-        R"(,"personnelResp":)" + sbtest::writeJson(data.personnelResp) + "}"));
+        R"({"cardInfowithPguid":{"personnelGUID":"p","card":{"no":"5","type":0,"lostStatus":false,"virtualCard":false,)"
+        R"("bindCard":false,"smartCard":false,"ext":{"deviceSN":""}}},"personnelResp":)" +
+        pertest::defaultPersonResp() + "}"));
 }

@@ -56,7 +56,10 @@ TEST(ConvertedFieldsBeforeFilter, LeftOutFieldsAreStillConvertedInKeyOrder) {
     Accesscontrol ac;
     ac.password = "pw";
     ac.items = {"password"};
-    EXPECT_EQ(writeJson(ac).find("password"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(ac),
+                           R"({"visitor":false,"visitTimes":0,"superUser":false,"closeDoorDelay":false,)"
+                           R"("devOperatePremession":false,"blackList":false,"customType":false,"customTypeID":0,)"
+                           R"("onlyVerify":false,"onlyVerifyDeviceGuid":""})"));
     EXPECT_EQ(conv.take(), std::vector<std::string>{"pw"});
     EXPECT_EQ(ac.password, "pw");
 
@@ -64,8 +67,8 @@ TEST(ConvertedFieldsBeforeFilter, LeftOutFieldsAreStillConvertedInKeyOrder) {
     Basic b;
     b.email = "e";
     b.items = {"email", "phone"};
-    const std::string basic = writeJson(b);
-    EXPECT_EQ(basic.find("email"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(b), R"({"guid":"","orgGUID":"","name":"","gender":1,"sn":"","effectiveTime":"",)"
+                                         R"("expireTime":"","amount":"0","recharge":"0","remainingTimes":0,"times":0})"));
     EXPECT_EQ(conv.take(), std::vector<std::string>{"e"});
 
     // A person whose filter leaves out its parts still has their converted texts converted.

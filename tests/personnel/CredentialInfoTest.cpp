@@ -80,5 +80,5 @@ TEST(CredentialInfoRecords, FaceDataListNestsUnderItsOwnName) {
     one.faceDataList.resize(1);
     one.faceDataList[0].FaceData_ = "img";
     EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(one),
-        R"({"faceDataList":{"faceDataList":[)" + sbtest::writeJson(one.faceDataList[0]) + "]}}"));
+        R"({"faceDataList":{"faceDataList":[{"FaceSize":0,"FaceData":"img","InfraredFaceSize":0,"InfraredFaceData":""}]}})"));
 }

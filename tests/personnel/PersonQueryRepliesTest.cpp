@@ -2,6 +2,7 @@
 
 #include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Personnel/PersonQueryReplies.h"
+#include "PersonWrittenForms.h"
 #include "support/TestSupport.h"
 
 using namespace protocol::personnelcommon;
@@ -62,9 +63,7 @@ TEST(PersonQueryReplies, DefaultPersonWritesFourteenKeys) {
     EXPECT_EQ(keys, (std::vector<std::string>{"basic", "accesscontrol", "resident", "cardList", "fingerprintList",
                                               "faceList", "irisList", "voiceprintList", "pPAndPVList", "addition",
                                               "privateDataList", "personnelOrgInfo", "cardBindingList", "ext"}));
-    const std::string json = writeJson(PersonnelResp{});
-    EXPECT_NE(json.find(R"("personnelOrgInfo":{"path":""},"cardBindingList":[],"ext":{"deviceSN":""})"),
-              std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(PersonnelResp{}), pertest::defaultPersonResp()));
 }
 
 TEST(PersonQueryReplies, BasicPersonsKeepOnlyGuidNameAndSerial) {

@@ -3,25 +3,20 @@
 #include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Personnel/PersonRecord.h"
 #include "PersonSubRecordsTestUtil.h"
+#include "PersonWrittenForms.h"
 #include "support/TestSupport.h"
 
 using namespace protocol::personnelcommon;
 using sbtest::JsonEquals;
 using sbtest::readJson;
 using sbtest::writeJson;
+using namespace pertest;
 
 namespace {
-const char* const kDefaultBasic =
-    R"({"guid":"","orgGUID":"","name":"","gender":1,"sn":"","effectiveTime":"","expireTime":"","amount":"0","recharge":"0","remainingTimes":0,"times":0})";
-const char* const kDefaultAccess =
-    R"({"password":"","visitor":false,"visitTimes":0,"superUser":false,"closeDoorDelay":false,"devOperatePremession":false,"blackList":false,"customType":false,"customTypeID":0,"onlyVerify":false,"onlyVerifyDeviceGuid":""})";
-const char* const kDefaultResident = R"({"roomNo":"","floorNo":"","bindDevType":0,"bindDevGUID":""})";
-const char* const kDefaultAddition =
-    R"({"birthDate":"","address":"","credentials":0,"credentialsNo":"","post":"","hireDate":"","hireDuration":0})";
-
+// The default person written with `cards` as its card list; an empty text leaves the card list out.
 std::string defaultPerson(const std::string& cards) {
     return std::string("{\"basic\":") + kDefaultBasic + ",\"accesscontrol\":" + kDefaultAccess +
-           ",\"resident\":" + kDefaultResident + ",\"cardList\":" + cards +
+           ",\"resident\":" + kDefaultResident + (cards.empty() ? "" : ",\"cardList\":" + cards) +
            R"(,"fingerprintList":[],"faceList":[],"irisList":[],"voiceprintList":[],"pPAndPVList":[],"addition":)" +
            kDefaultAddition + R"(,"privateDataList":[],"ext":{"deviceSN":""}})";
 }
@@ -78,10 +73,7 @@ TEST(PersonRecord, KeyFilterOfThePersonAndOfItsParts) {
     PersonnelInfo q;
     q.items = {"cardList"};
     q.cardList.resize(2);
-    const std::string json = writeJson(q);
-    EXPECT_EQ(json.find("cardList"), std::string::npos);
-    EXPECT_NE(json.find("\"fingerprintList\":[]"), std::string::npos);
-    EXPECT_NE(json.find("\"ext\":"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(writeJson(q), defaultPerson("")));
 }
 
 TEST(PersonRecord, ConvertedPartsFollowTheCallingThread) {

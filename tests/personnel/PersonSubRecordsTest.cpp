@@ -2,6 +2,7 @@
 
 #include "JSONStruct/Personnel/PersonSubRecords.h"
 #include "PersonSubRecordsTestUtil.h"
+#include "PersonWrittenForms.h"
 #include "support/TestSupport.h"
 
 using namespace protocol::personnelcommon;
@@ -16,16 +17,10 @@ TEST(PersonSubRecords, DefaultsAndWriteOrder) {
         const char* expected;
     };
     const Case cases[] = {
-        {"basic", writeJson(Basic{}),
-         R"({"guid":"","orgGUID":"","name":"","gender":1,"sn":"","effectiveTime":"","expireTime":"",)"
-         R"("amount":"0","recharge":"0","remainingTimes":0,"times":0})"},
-        {"accesscontrol", writeJson(Accesscontrol{}),
-         R"({"password":"","visitor":false,"visitTimes":0,"superUser":false,"closeDoorDelay":false,)"
-         R"("devOperatePremession":false,"blackList":false,"customType":false,"customTypeID":0,)"
-         R"("onlyVerify":false,"onlyVerifyDeviceGuid":""})"},
-        {"resident", writeJson(Resident{}), R"({"roomNo":"","floorNo":"","bindDevType":0,"bindDevGUID":""})"},
-        {"addition", writeJson(Addition{}),
-         R"({"birthDate":"","address":"","credentials":0,"credentialsNo":"","post":"","hireDate":"","hireDuration":0})"},
+        {"basic", writeJson(Basic{}), pertest::kDefaultBasic},
+        {"accesscontrol", writeJson(Accesscontrol{}), pertest::kDefaultAccess},
+        {"resident", writeJson(Resident{}), pertest::kDefaultResident},
+        {"addition", writeJson(Addition{}), pertest::kDefaultAddition},
         {"card", writeJson(Card{}),
          R"({"no":"","type":0,"lostStatus":false,"virtualCard":false,"bindCard":false,"smartCard":false,)"
          R"("ext":{"deviceSN":""}})"},
@@ -103,8 +98,9 @@ TEST(PersonSubRecords, ConvertedFieldsFollowTheCallingThread) {
         EXPECT_EQ(a.credentialsNo, "ID1");
         // Converted also when empty, unless the key is written only when not empty.
         EXPECT_NE(writeJson(ac).find(R"j("password":"w()")j"), std::string::npos);
-        EXPECT_NE(writeJson(b).find(R"j("email":"w(e)")j"), std::string::npos);
-        EXPECT_EQ(writeJson(b).find("phone"), std::string::npos);
+        EXPECT_TRUE(JsonEquals(writeJson(b),
+            R"j({"guid":"","orgGUID":"","name":"","gender":1,"sn":"","email":"w(e)","effectiveTime":"","expireTime":"",)j"
+            R"j("amount":"0","recharge":"0","remainingTimes":0,"times":0})j"));
 
         Addition r;
         readJson(r, R"({"address":"x","credentialsNo":5,"post":"p"})");

@@ -88,8 +88,8 @@ TEST(SyncProgressRecords, ImportProgressReplacesFailureRecords) {
     EXPECT_EQ(progress.failureRecordList[0].index, "3");
     EXPECT_EQ(progress.failureRecordList[0].msg, "bad row");
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(progress),
-        R"({"percent":60,"failureRecordList":[)" + sbtest::writeJson(progress.failureRecordList[0]) + "," +
-        sbtest::writeJson(progress.failureRecordList[1]) + "]}"));
+        R"({"percent":60,"failureRecordList":[{"index":"3","code":"1-2","msg":"bad row"},)"
+        R"({"index":"","code":"0-0","msg":""}]})"));
 
     pc::ProgressData done;
     sbtest::readJson(done, R"({"percent":100,"failureRecordList":[]})");

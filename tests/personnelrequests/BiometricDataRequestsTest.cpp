@@ -45,45 +45,95 @@ TEST_F(BiometricDataRequestsTest, PathsMethodsTimeoutsAndBodies) {
     runTable(
         {
             {"add irises", [&] { return svcbridge::AddIrisDataComm::request(irisOut, irises); }, P + "irisData", 1,
-             R"({"irisDataList":{"irisDataList":[]}})", reads()},
+             R"({"irisDataList":{"irisDataList":[]}})",
+             reads(R"({"irisDataResponse":[{"guid":"i1"}]})", [&] {
+                 ASSERT_EQ(irisOut.irisDataResponse.size(), 1u);
+                 EXPECT_EQ(irisOut.irisDataResponse[0].guid, "i1");
+             })},
             {"add fingers", [&] { return svcbridge::AddFingerDataComm::request(fingerOut, fingers); },
-             P + "fingerData", 1, underRoot(fingers), reads()},
+             P + "fingerData", 1, underRoot("fingerprintDataList", fingers),
+             reads(R"({"fingerDataResponse":[{"personnelGuid":"p1","guid":"f1"}]})", [&] {
+                 ASSERT_EQ(fingerOut.fingerDataResponse.size(), 1u);
+                 EXPECT_EQ(fingerOut.fingerDataResponse[0].guid, "f1");
+             })},
             {"check fingers", [&] { return svcbridge::CheckFingerDataComm::request(fingerOut, fingers); },
-             P + "checkFingerData", 1, underRoot(fingers), reads()},
+             P + "checkFingerData", 1, underRoot("fingerprintDataList", fingers),
+             reads(R"({"fingerDataResponse":[{"code":"0-1"}]})", [&] {
+                 ASSERT_EQ(fingerOut.fingerDataResponse.size(), 1u);
+                 EXPECT_EQ(fingerOut.fingerDataResponse[0].code, "0-1");
+             })},
             {"find fingers", [&] { return svcbridge::FindFingerDataComm::request(found, guids); }, P + "fingerData", 2,
-             underRoot(guids), reads(R"({"fingerDataList":[{"size":3}]})", [&] {
+             underRoot("fingerGuidLists", guids), reads(R"({"fingerDataList":[{"size":3}]})", [&] {
                  ASSERT_EQ(found.fingerDataList.size(), 1u);
                  EXPECT_EQ(found.fingerDataList[0].size, 3);
              })},
             {"find face", [&] { return svcbridge::FindFacesComm::request(face, faceQuery); }, P + "faceData", 2,
-             underRoot(faceQuery), reads(R"({"size":9})", [&] { EXPECT_EQ(face.size, 9); })},
+             underRoot("face", faceQuery), reads(R"({"size":9})", [&] { EXPECT_EQ(face.size, 9); })},
             {"add faces", [&] { return svcbridge::AddFaceDataComm::request(faceOut, faces); }, P + "faceData", 1,
-             underRoot(faces), reads()},
+             underRoot("faceDataList", faces), reads(R"({"faceDataResultList":[{"guid":"g2"}]})", [&] {
+                 ASSERT_EQ(faceOut.faceDataResultList.size(), 1u);
+                 EXPECT_EQ(faceOut.faceDataResultList[0].guid, "g2");
+             })},
             {"add voiceprints", [&] { return svcbridge::AddVoiceprintDataComm::request(vpOut, vps); },
-             P + "voiceprintData", 1, underRoot(vps), reads()},
+             P + "voiceprintData", 1, underRoot("voiceprintDataList", vps),
+             reads(R"({"voiceprintDataResponse":[{"msg":"stored"}]})", [&] {
+                 ASSERT_EQ(vpOut.voiceprintDataResponse.size(), 1u);
+                 EXPECT_EQ(vpOut.voiceprintDataResponse[0].msg, "stored");
+             })},
             {"add palms", [&] { return svcbridge::AddPPAndPVDataComm::request(ppOut, pps); }, P + "ppAndPVData", 1,
-             R"({"voiceprintDataList":{"ppDataList":[]}})", reads()},
+             R"({"voiceprintDataList":{"ppDataList":[]}})", reads(R"({"ppDataResponse":[{"index":2}]})", [&] {
+                 ASSERT_EQ(ppOut.ppDataResponse.size(), 1u);
+                 EXPECT_EQ(ppOut.ppDataResponse[0].index, 2);
+             })},
             {"delete faces", [&] { return svcbridge::DelFacesComm::request(deleted, del); }, P + "faceClear", 3,
-             underRoot(del), reads().timeout(120000)},
+             underRoot("deleteFaceInfo", del), reads(R"({"personnelResultList":[{"guid":"p1"}]})", [&] {
+                 ASSERT_EQ(deleted.personnelResultList.size(), 1u);
+                 EXPECT_EQ(deleted.personnelResultList[0].guid, "p1");
+             }).timeout(120000)},
             {"internal delete faces", [&] { return svcbridge::InternalDelFacesComm::request(deleted, del); },
-             I + "faceClear", 3, underRoot(del), reads().timeout(120000)},
+             I + "faceClear", 3, underRoot("deleteFaceInfo", del),
+             reads(R"({"personnelResultList":[{"name":"Ann"}]})", [&] {
+                 ASSERT_EQ(deleted.personnelResultList.size(), 1u);
+                 EXPECT_EQ(deleted.personnelResultList[0].name, "Ann");
+             }).timeout(120000)},
             {"internal face models", [&] { return svcbridge::InternalSyncFacesModelComm::request(synced, sync); },
-             I + "syncModel", 2, underRoot(sync), reads()},
+             I + "syncModel", 2, underRoot("SyncFaceModelData", sync),
+             reads(R"({"isFinish":true,"syncFaceModelResultList":[{"personGuid":"p2"}]})", [&] {
+                 EXPECT_TRUE(synced.isFinish);
+                 ASSERT_EQ(synced.syncFaceModelResultList.size(), 1u);
+                 EXPECT_EQ(synced.syncFaceModelResultList[0].personGuid, "p2");
+             })},
             {"internal fingers", [&] { return svcbridge::InternalFindFingersComm::request(found, guids); },
-             I + "fingerDatas", 2, underRoot(guids), reads()},
+             I + "fingerDatas", 2, underRoot("fingerGuidLists", guids),
+             reads(R"({"fingerDataList":[{"size":5,"fingerData":"f5"}]})", [&] {
+                 ASSERT_EQ(found.fingerDataList.size(), 1u);
+                 EXPECT_EQ(found.fingerDataList[0].size, 5);
+                 EXPECT_EQ(found.fingerDataList[0].fingerData, "f5");
+             })},
             {"internal face", [&] { return svcbridge::InternalFindFacesComm::request(face, "f/1"); },
-             I + "faceDatas/f%2F1", 2, "", reads()},
+             I + "faceDatas/f%2F1", 2, "", reads(R"({"size":6,"data":"pic"})", [&] {
+                 EXPECT_EQ(face.size, 6);
+                 EXPECT_EQ(face.data, "pic");
+             })},
             {"internal iris", [&] { return svcbridge::InternalFindIrisesComm::request(iris, "a", "b"); },
              I + "irisData/a/b", 2, "", reads(R"({"id":4,"data":"x"})", [&] { EXPECT_EQ(iris.id, 4); })},
             {"internal voiceprint", [&] { return svcbridge::InternalFindVoiceprintsComm::request(vp, "a", "b"); },
-             I + "vpData/a/b", 2, "", reads()},
+             I + "vpData/a/b", 2, "", reads(R"({"id":7,"type":1,"data":"v"})", [&] {
+                 EXPECT_EQ(vp.id, 7);
+                 EXPECT_EQ(vp.type, 1);
+                 EXPECT_EQ(vp.data, "v");
+             })},
             {"internal palm", [&] { return svcbridge::InternalFindPPAndPVsComm::request(pp, "a", "b"); },
-             I + "ppAndPVData/a/b", 2, "", reads()},
+             I + "ppAndPVData/a/b", 2, "", reads(R"({"id":8,"guid":"g8","pvPicData":"pv"})", [&] {
+                 EXPECT_EQ(pp.id, 8);
+                 EXPECT_EQ(pp.guid, "g8");
+                 EXPECT_EQ(pp.pvPicData, "pv");
+             })},
             {"internal modify finger",
              [&] { return svcbridge::CInternalModifyFingerprintComm::request(fingerInfo, "p1", "f1"); },
-             I + "personnels/p1/fingerprints/f1", 1, underRoot(fingerInfo), command()},
+             I + "personnels/p1/fingerprints/f1", 1, underRoot("fingerprintInfo", fingerInfo), command()},
             {"internal modify face", [&] { return svcbridge::CInternalModifyFaceComm::request(faceInfo, "p1", "f1"); },
-             I + "personnels/p1/faces/f1", 1, underRoot(faceInfo), command()},
+             I + "personnels/p1/faces/f1", 1, underRoot("faceInfo", faceInfo), command()},
         },
         kFailurePaths);
 }
@@ -124,7 +174,7 @@ TEST_F(BiometricCipherTest, DataTextsAreEncipheredInACopyInElementOrder) {
     sent.ppDataList[0].ppPicData = "enc(c)";
     sent.ppDataList[0].pvPicData = "enc(d)";
     sent.ppDataList[1].pvData = "enc(e)";
-    EXPECT_TRUE(JsonEquals(mainRequests(requests()).back().params.body, underRoot(sent)));
+    EXPECT_TRUE(JsonEquals(mainRequests(requests()).back().params.body, underRoot("voiceprintDataList", sent)));
 
     FaceDataList faces;
     faces.faceDataList.resize(1);
@@ -133,9 +183,9 @@ TEST_F(BiometricCipherTest, DataTextsAreEncipheredInACopyInElementOrder) {
     FaceDataResultListData faceOut;
     EXPECT_TRUE(svcbridge::AddFaceDataComm::request(faceOut, faces));
     EXPECT_EQ(cipher->enciphered.back(), "pic");
-    const std::string body = mainRequests(requests()).back().params.body;
-    EXPECT_NE(body.find("enc(pic)"), std::string::npos);
-    EXPECT_NE(body.find("\"ir\""), std::string::npos);
+    EXPECT_TRUE(JsonEquals(mainRequests(requests()).back().params.body,
+                           R"J({"faceDataList":{"faceDataList":[{"FaceSize":0,"FaceData":"enc(pic)",
+                               "InfraredFaceSize":0,"InfraredFaceData":"ir"}]}})J"));
 
     // A failed cipher request: nothing is sent.
     cipher->failing = {"v2"};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PassThroughBodies.h"
 #include "support/TestSupport.h"
 
 namespace sbtest {
@@ -25,15 +26,6 @@ inline std::string firstListText(const std::string& body, const char* root, cons
     if (cJSON_IsString(item)) text = item->valuestring;
     cJSON_Delete(tree);
     return text;
-}
-
-inline std::string jsonText(const std::string& text) {
-    cJSON* s = cJSON_CreateString(text.c_str());
-    char* printed = cJSON_PrintUnformatted(s);
-    std::string out = printed;
-    cJSON_free(printed);
-    cJSON_Delete(s);
-    return out;
 }
 
 inline void installCipherResponder(TransportState& transport, std::shared_ptr<CipherLog> log) {
@@ -55,8 +47,10 @@ inline void installCipherResponder(TransportState& transport, std::shared_ptr<Ci
             const bool wrapped = text.size() >= 5 && text.compare(0, 4, "enc(") == 0 && text.back() == ')';
             answer = wrapped ? text.substr(4, text.size() - 5) : "dec(" + text + ")";
         }
-        const std::string element = enc ? R"({"plaintext":)" + jsonText(text) + R"(,"ciphertext":)" + jsonText(answer) + "}"
-                                        : R"({"ciphertext":)" + jsonText(text) + R"(,"plaintext":)" + jsonText(answer) + "}";
+        const std::string in = sbtest::quoted(text);
+        const std::string out = sbtest::quoted(answer);
+        const std::string element = enc ? R"({"plaintext":)" + in + R"(,"ciphertext":)" + out + "}"
+                                        : R"({"ciphertext":)" + in + R"(,"plaintext":)" + out + "}";
         const std::string list = log->emptyAnswer ? "[]" : "[" + element + "]";
         reply.rsp.body = envelope(std::string(R"({")") + (enc ? "ciphertextList" : "plaintextList") + R"(":)" + list + "}");
         return true;

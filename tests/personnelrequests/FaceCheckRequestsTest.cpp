@@ -4,17 +4,12 @@
 
 #include "Application/Personnel/RemoteCollectComm.h"
 #include "personnelrequests/CipherResponder.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using namespace sbtest;
 
 namespace {
-
-std::string batchReply(const std::vector<std::string>& documents) {
-    std::string list;
-    for (const std::string& d : documents) list += (list.empty() ? "" : ",") + std::string(R"({"outBuffer":)") + jsonText(d) + "}";
-    return R"({"batchPassThroughRsp":{"guid":"t1","isFinish":true,"batchReturnDataList":[)" + list + "]}}";
-}
 
 std::string statusOf(int picture, const char* status) {
     return R"({"CheckPictureStatus":{"pictureNo":)" + std::to_string(picture) + R"(,"checkStatus":")" + status + "\"}}";
@@ -49,20 +44,26 @@ protected:
 
 TEST_F(FaceCheckRequestsTest, PublicFormEnciphersTheFirstPictureInACopy) {
     statuses[2] = "old";
-    replyData(batchReply({statusOf(1, "ok"), statusOf(2, "bad"), statusOf(1, "again")}));
+    replyData(batchData("t1", true, {statusOf(1, "ok"), statusOf(2, "bad"), statusOf(1, "again")}));
     EXPECT_TRUE(svcbridge::FaceCheckCom::request(statuses, finished, task, batch, "d1"));
     EXPECT_EQ(statuses, (std::map<int, std::string>{{1, "ok"}, {2, "old"}}));
     EXPECT_EQ(task, "t1");
     const svcbridge::RequestParams sent = mainRequests(requests()).back().params;
     EXPECT_EQ(sent.url, "/vireo/v1/deviceManagement/devices/d1/batchPassThrough");
     EXPECT_TRUE(JsonEquals(firstInBuffer(sent.body), R"J({"checkPictureCfg":{"pictureNo":1,"pictureBuffer":"enc(img)"}})J"));
-    EXPECT_NE(sent.body.find("second"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(sent.body,
+                           R"({"batchPassThroughReq":{"guid":"","flagGuid":"","cancel":false,"getPreviousData":false,
+                               "command":0,"hasNext":false,"condBuffer":"","condBufferEncoding":"raw","maxResultNum":0,
+                               "batchSendDataList":[{"id":"","inBuffer":)" +
+                               quoted(formatted(R"J({"checkPictureCfg":{"pictureNo":1,"pictureBuffer":"enc(img)"}})J")) +
+                               R"(,"inBufferEncoding":"raw"},
+                               {"id":"","inBuffer":"second","inBufferEncoding":"raw"}]}})"));
     EXPECT_EQ(batch.batchSendDataList[0].inBuffer, R"({"checkPictureCfg":{"pictureNo":1,"pictureBuffer":"img"}})");
 }
 
 TEST_F(FaceCheckRequestsTest, UnreadableFirstPictureGoesOutEmpty) {
     batch.batchSendDataList[0].inBuffer = "not a picture";
-    replyData(batchReply({}));
+    replyData(batchData("t1", true, {}));
     EXPECT_TRUE(svcbridge::FaceCheckCom::request(statuses, finished, task, batch, "d1"));
     EXPECT_TRUE(JsonEquals(firstInBuffer(last().params.body), R"({"checkPictureCfg":{"pictureNo":0,"pictureBuffer":""}})"));
     EXPECT_TRUE(cipher->enciphered.empty());
@@ -75,13 +76,13 @@ TEST_F(FaceCheckRequestsTest, FailedEncipheringSendsNothing) {
 }
 
 TEST_F(FaceCheckRequestsTest, InternalFormSendsTheRequestAsBuilt) {
-    replyData(batchReply({statusOf(3, "ok"), "no JSON"}));
+    replyData(batchData("t1", true, {statusOf(3, "ok"), "no JSON"}));
     task = "before";
     EXPECT_FALSE(svcbridge::InternalFaceCheckCom::request(statuses, finished, task, batch, "d1"));
     EXPECT_EQ(statuses, (std::map<int, std::string>{{3, "ok"}}));
     EXPECT_EQ(task, "before");
     EXPECT_EQ(last().params.url, "/vireo/v1/internal/deviceManagement/devices/d1/batchPassThrough");
-    EXPECT_TRUE(JsonEquals(last().params.body, underRoot(batch)));
+    EXPECT_TRUE(JsonEquals(last().params.body, underRoot("batchPassThroughReq", batch)));
     EXPECT_TRUE(cipher->enciphered.empty());
 }
 

@@ -19,32 +19,47 @@ TEST_F(OrganizationRequestsTest, PathsMethodsBodiesAndSessionIds) {
     QueryCondition condition;
     condition.name_ = "not written";
     condition.parOrgGuid = "o0";
+    condition.orgType = 1;
+    condition.queryType = 2;
     OrganizationInfo one;
     Organization rename;
     rename.name_ = "Lobby";
     const std::map<std::string, std::string> sid{{"SID", "s1"}};
     const std::string P = "/vireo/v1/personalManagement/organizations";
+    // The condition's name is read but never sent.
+    const std::string conditionBody =
+        R"({"QueryCondition":{"personnelInfo":false,"orgType":1,"queryType":2,"componentId":false,"parOrgGuid":"o0"}})";
     runTable(
         {
             {"create", [&] { return svcbridge::CreateOrganizationComm::request(list, add, "s1"); }, P, 1,
-             underRoot(add), reads(R"({"organizationInfoList":[{"guid":"o1"}]})", [&] {
+             underRoot("organizationsAddList", add), reads(R"({"organizationInfoList":[{"guid":"o1"}]})", [&] {
                  ASSERT_EQ(list.organizationInfoList.size(), 1u);
                  EXPECT_EQ(list.organizationInfoList[0].guid, "o1");
              }).query(sid)},
-            {"delete", [&] { return svcbridge::DeleteOrganizationComm::request(list, del, ""); }, P, 3, underRoot(del),
-             reads()},
+            {"delete", [&] { return svcbridge::DeleteOrganizationComm::request(list, del, ""); }, P, 3,
+             underRoot("organizationsDelList", del),
+             reads(R"({"organizationInfoList":[{"guid":"o2","code":"0-2"}]})", [&] {
+                 ASSERT_EQ(list.organizationInfoList.size(), 1u);
+                 EXPECT_EQ(list.organizationInfoList[0].code, "0-2");
+             })},
             {"list", [&] { return svcbridge::GetOrganizationComm::request(list, condition, "s1"); }, P, 2,
-             underRoot(condition), reads().query(sid)},
+             conditionBody, reads(R"({"organizationInfoList":[{"orgParentGUID":"o0"},{}]})", [&] {
+                 ASSERT_EQ(list.organizationInfoList.size(), 2u);
+                 EXPECT_EQ(list.organizationInfoList[0].orgParentGUID, "o0");
+             }).query(sid)},
             {"one", [&] { return svcbridge::GetSingleOrganizationComm::request(one, condition, "o 1", "s1"); },
-             P + "/o%201", 2, underRoot(condition),
+             P + "/o%201", 2, conditionBody,
              reads(R"({"name":"Hall"})", [&] { EXPECT_EQ(one.name, "Hall"); }).query(sid)},
             {"rename", [&] { return svcbridge::ModifySingleOrganizationComm::request(rename, "o1", "s1"); }, P + "/o1",
-             1, underRoot(rename), command("").query(sid)},
+             1, underRoot("organization", rename), command("").query(sid)},
             {"internal", [&] { return svcbridge::InternalFindOrgComm::request(list, condition, "o1"); },
-             "/vireo/v1/internal/personalManagement/organizations/o1", 2, underRoot(condition), reads()},
+             "/vireo/v1/internal/personalManagement/organizations/o1", 2, conditionBody,
+             reads(R"({"organizationInfoList":[{"orgLevel":3}]})", [&] {
+                 ASSERT_EQ(list.organizationInfoList.size(), 1u);
+                 EXPECT_EQ(list.organizationInfoList[0].orgLevel, 3);
+             })},
         },
         kFailurePaths);
-    EXPECT_EQ(underRoot(condition).find("not written"), std::string::npos);
 }
 
 TEST_F(OrganizationRequestsTest, RawRequestGoesOutAsGivenAndHandsBackTheBody) {

@@ -54,7 +54,7 @@ TEST_F(PersonFieldProtectionTest, AddEnciphersEveryFieldInOrderInACopy) {
     first.cardList[0].no = "enc(c1)";
     first.cardList[1].no = "enc(c2)";
     expected.personnelInfoList[1].basic.phone = "enc(777)";
-    EXPECT_TRUE(JsonEquals(sent[0].params.body, underRoot(expected)));
+    EXPECT_TRUE(JsonEquals(sent[0].params.body, underRoot("addPersonnel", expected)));
     // The cipher requests carry one text each and no session id.
     EXPECT_TRUE(requests()[0].params.query.empty());
     EXPECT_TRUE(JsonEquals(requests()[0].params.body, R"({"encryptionInfo":{"plaintextList":["e@x"]}})"));

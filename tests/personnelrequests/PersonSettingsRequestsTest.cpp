@@ -41,25 +41,65 @@ TEST_F(PersonSettingsRequestsTest, EnvelopeReplies) {
              reads(R"({"privatePropertyResultList":[{"guid":"g1"}]})",
                    [&] { EXPECT_EQ(properties.privatePropertyResultList.size(), 1u); })},
             {"add properties", [&] { return AddPrivatePropertyComm::request(properties, add, "s1"); },
-             P + "privateProperties", 1, underRoot(add), reads().query(kSid)},
+             P + "privateProperties", 1, underRoot("privatePropertyList", add),
+             reads(R"({"privatePropertyResultList":[{"guid":"g2","code":"0-0"}]})", [&] {
+                 ASSERT_EQ(properties.privatePropertyResultList.size(), 1u);
+                 EXPECT_EQ(properties.privatePropertyResultList[0].guid, "g2");
+             }).query(kSid)},
             {"delete properties", [&] { return DeletePrivatePropertyComm::request(properties, del, ""); },
-             P + "privateProperties", 3, underRoot(del), reads()},
-            {"types", [&] { return FindCustomTypeComm::request(types); }, P + "customType", 2, "", reads()},
+             P + "privateProperties", 3, underRoot("privatePropertyDeleteList", del),
+             reads(R"({"privatePropertyResultList":[{"name":"Shoe size"}]})", [&] {
+                 ASSERT_EQ(properties.privatePropertyResultList.size(), 1u);
+                 EXPECT_EQ(properties.privatePropertyResultList[0].name, "Shoe size");
+             })},
+            {"types", [&] { return FindCustomTypeComm::request(types); }, P + "customType", 2, "",
+             reads(R"({"CustomTypeList":[{"guid":"t1","name":"Guest"}]})", [&] {
+                 ASSERT_EQ(types.customTypeList.size(), 1u);
+                 EXPECT_EQ(types.customTypeList[0].name, "Guest");
+             })},
             {"types, internal", [&] { return FindCustomTypeComm::requestInternal(types); },
-             "/vireo/v1/internal/personalManagement/customType", 2, "", reads()},
+             "/vireo/v1/internal/personalManagement/customType", 2, "",
+             reads(R"({"CustomTypeList":[{"guid":"t2"}]})", [&] {
+                 ASSERT_EQ(types.customTypeList.size(), 1u);
+                 EXPECT_EQ(types.customTypeList[0].guid, "t2");
+             })},
             {"repeated passwords", [&] { return CAutoGenPersonPwd::getPersonPasswordRepeat(repeats); },
-             P + "personnels/autoGenPersonPwd", 2, "", reads()},
+             P + "personnels/autoGenPersonPwd", 2, "",
+             reads(R"({"personPasswordRepeatList":[{"personName":"Ann","repeatPassword":"1234"}]})", [&] {
+                 ASSERT_EQ(repeats.personPasswordRepeatList.size(), 1u);
+                 EXPECT_EQ(repeats.personPasswordRepeatList[0].repeatPassword, "1234");
+             })},
             {"generated passwords", [&] { return CAutoGenPersonPwd::genPensonPassword(generated, persons); },
-             P + "personnels/autoGenPersonPwd", 1, underRoot(persons), reads()},
+             P + "personnels/autoGenPersonPwd", 1, underRoot("autoGenPersonList", persons),
+             reads(R"({"personPwdResultList":[{"personGuid":"p1","newPassword":"9876"}]})", [&] {
+                 ASSERT_EQ(generated.personPwdResultList.size(), 1u);
+                 EXPECT_EQ(generated.personPwdResultList[0].newPassword, "9876");
+             })},
             {"password check", [&] { return PersonPwdCheckComm::request(checked, pwd); }, P + "personpassword", 1,
-             R"({"PersonPwd":{"PersonPwd":"1234"}})", reads()},
+             R"({"PersonPwd":{"PersonPwd":"1234"}})",
+             reads(R"({"PersonPassword":"1234","PersonPwdDumpState":true})", [&] {
+                 EXPECT_EQ(checked.PersonPassword, "1234");
+                 EXPECT_TRUE(checked.PersonPwdDumpState);
+             })},
             {"consumption check", [&] { return CInternalConsumpitonCheck::request(check, consumption); },
-             "/vireo/v1/internal/personalManagement/personnels/consumptionCheck", 2, underRoot(consumption), reads()},
+             "/vireo/v1/internal/personalManagement/personnels/consumptionCheck", 2,
+             underRoot("consumptionCheck", consumption),
+             reads(R"({"consumptionCheckResponse":{"isCheck":true,"balance":"12.5"}})", [&] {
+                 EXPECT_TRUE(check.consumptionCheckResponse.isCheck);
+                 EXPECT_EQ(check.consumptionCheckResponse.balance, "12.5");
+             })},
             {"recharge", [&] { return CPersonRechargeComm::request(charged, charge); }, P + "personnels/charge", 1,
-             underRoot(charge), reads().timeout(60000).requestFlag(0)},
+             underRoot("chargeParam", charge),
+             reads(R"({"chargeResponsed":{"chargeResultList":[{"guid":"p1","SpareAmount":"3"}]}})", [&] {
+                 ASSERT_EQ(charged.chargeResponsed.chargeResultList.size(), 1u);
+                 EXPECT_EQ(charged.chargeResponsed.chargeResultList[0].SpareAmount, "3");
+             }).timeout(60000).requestFlag(0)},
             {"internal charge", [&] { return CInternalConsumpitionCharge::request(charged, charge); },
-             "/vireo/v1/internal/personalManagement/personnels/charge", 1, underRoot(charge),
-             reads().timeout(180000).requestFlag(0)},
+             "/vireo/v1/internal/personalManagement/personnels/charge", 1, underRoot("chargeParam", charge),
+             reads(R"({"chargeResponsed":{"chargeResultList":[{"remainingTimes":4}]}})", [&] {
+                 ASSERT_EQ(charged.chargeResponsed.chargeResultList.size(), 1u);
+                 EXPECT_EQ(charged.chargeResponsed.chargeResultList[0].remainingTimes, 4);
+             }).timeout(180000).requestFlag(0)},
         },
         kFailurePaths);
 }
@@ -77,23 +117,26 @@ TEST_F(PersonSettingsRequestsTest, CommandsAndRepliesWithoutEnvelope) {
     runTable(
         {
             {"rename property", [&] { return ModifyPrivatePropertyComm::request("g 1", "Shoe size", "s1"); },
-             P + "privateProperties/g%201", 1, underRoot(property), command().query(kSid)},
+             P + "privateProperties/g%201", 1, underRoot("privateProperty", property), command().query(kSid)},
             {"rename type", [&] { return ModifyCustomTypeComm::request("g1", "Guest", ""); }, P + "customType/g1", 1,
-             underRoot(renamed), command()},
+             underRoot("CustomTypeName", renamed), command()},
             {"init types", [&] { return initCustomTypeComm::request(); }, P + "customType", 1, "", command()},
             {"set rule", [&] { return CPersonSNRuleComm::setRules(rule); }, P + "personnels/snRule", 1,
-             underRoot(rule), command()},
+             underRoot("personnelSNRule", rule), command()},
             {"get rule", [&] { return CPersonSNRuleComm::getRules(rule); }, P + "personnels/snRule", 2, "",
              reads(R"({"personnelSNRule":{"prefix":"Q","length":6}})", [&] {
                  EXPECT_EQ(rule.prefix, "Q");
                  EXPECT_EQ(rule.length, 6);
              })},
             {"set attribute", [&] { return CPersonCustomAttributeComm::setCustomAttribute(attribute); },
-             P + "personnels/customAttribute", 1, underRoot(attribute), command()},
+             P + "personnels/customAttribute", 1, underRoot("personnelCustomAttribute", attribute), command()},
             {"get attribute", [&] { return CPersonCustomAttributeComm::getCustomAttribute(attribute); },
-             P + "personnels/customAttribute", 2, "", reads(R"({"personnelCustomAttribute":{}})")},
+             P + "personnels/customAttribute", 2, "",
+             reads(R"({"personnelCustomAttribute":{"customAttribute":"badge"}})",
+                   [&] { EXPECT_EQ(attribute.customAttribute, "badge"); })},
             {"password display", [&] { return PersonPwdStatusChange::request(show); },
-             "/vireo/v1/internal/personalManagement/personpasswordStatusChange", 1, underRoot(show), command()},
+             "/vireo/v1/internal/personalManagement/personpasswordStatusChange", 1,
+             underRoot("personPasswordStatusChange", show), command()},
             {"access", [&] { return PersonJumpToAccess::request(); }, "/vireo/v1/internal/framework/access", 1, "",
              command()},
             {"access run", [&] { return PersonJumpToAccess::requestAccess(); },

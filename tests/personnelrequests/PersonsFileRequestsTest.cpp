@@ -27,11 +27,13 @@ TEST_F(PersonsFileRequestsTest, TemplateParseProgressAndExport) {
              R"({"personnelDataFile":{"fileType":"template","fileName":"","exportFaceKey":"","fieldList":[]}})",
              command("raw,csv").check([&] { EXPECT_EQ(text, "raw,csv"); })},
             {"parse", [&] { return svcbridge::PersonsFileComm::requestParseFile(job, "u1"); }, kFiles, 1,
-             R"({"importPersons":{"uploadFileGuid":"u1"}})", reads(envelope(R"({"guid":"j1"})"), [&] { EXPECT_EQ(job, "j1"); })},
+             R"({"importPersons":{"uploadFileGuid":"u1"}})", reads(envelope(R"({"guid":"j1"})"),
+                                                                   [&] { EXPECT_EQ(job, "j1"); })},
             {"progress", [&] { return svcbridge::PersonsFileComm::requestImportProgress(progress, "j1"); },
              kFiles + "/j1", 2, "", reads(envelope(R"({"percent":30})"), [&] { EXPECT_EQ(progress.percent, 30); })},
             {"export", [&] { return svcbridge::PersonsFileComm::requestExport(text, file); }, kFiles, 2,
-             underRoot(file), command("exported")},
+             R"({"personnelDataFile":{"fileType":"","fileName":"persons.csv","exportFaceKey":"","fieldList":[]}})",
+             command("exported").check([&] { EXPECT_EQ(text, "exported"); })},
         },
         kFailurePaths | kWholeReply);
 }
@@ -59,7 +61,8 @@ TEST_F(PersonsFileRequestsTest, ExportEnciphersTheFaceKeyInACopy) {
     reply("ok");
     EXPECT_TRUE(svcbridge::PersonsFileComm::requestExport(text, file));
     EXPECT_EQ(file.exportFaceKey, "k1");
-    EXPECT_NE(last().params.body.find("enc(k1)"), std::string::npos);
+    EXPECT_TRUE(JsonEquals(last().params.body, R"J({"personnelDataFile":{"fileType":"","fileName":"",
+                                                   "exportFaceKey":"enc(k1)","fieldList":[]}})J"));
     cipher->failing = {"k1"};
     const std::size_t before = requests().size();
     text = "kept";

@@ -1,23 +1,14 @@
 // Remote biometric collection: one batch exchange, the device's answers read into fresh records and
 // copied into the results, the task's state handed back only when every answer read.
-#include <cjson/cJSON.h>
-
 #include "Application/Personnel/RemoteCollectComm.h"
 #include "personnelrequests/CipherResponder.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using namespace sbtest;
 using namespace protocol::personnelcommon;
 
 namespace {
-
-// The batch reply data with one result per device document.
-std::string batchReply(const std::vector<std::string>& documents, bool finished = true) {
-    std::string list;
-    for (const std::string& d : documents) list += (list.empty() ? "" : ",") + std::string(R"({"outBuffer":)") + jsonText(d) + "}";
-    return std::string(R"({"batchPassThroughRsp":{"guid":"t1","isFinish":)") + (finished ? "true" : "false") +
-           R"(,"batchReturnDataList":[)" + list + "]}}";
-}
 
 class RemoteCollectRequestsTest : public RequestTableTest {
 protected:
@@ -41,28 +32,45 @@ TEST_F(RemoteCollectRequestsTest, PathsAndBodies) {
     PPReturnData pps;
     std::map<int, std::string> statuses;
     const std::string P = "/vireo/v1/deviceManagement/devices/d1/batchPassThrough";
-    const std::string body = underRoot(batch);
+    const std::string body =
+        R"({"batchPassThroughReq":{"guid":"t0","flagGuid":"","cancel":false,"getPreviousData":false,"command":7,
+            "hasNext":false,"condBuffer":"","condBufferEncoding":"raw","maxResultNum":0,"batchSendDataList":[]}})";
     runTable(
         {
             {"iris", [&] { return svcbridge::RemoteIrisCollectCom::request(irises, finished, task, batch, "d1"); }, P,
-             2, body, reads(batchReply({}), [&] {
+             2, body, reads(batchData("t1", true, {}), [&] {
                  EXPECT_TRUE(finished);
                  EXPECT_EQ(task, "t1");
              })},
             {"face", [&] { return svcbridge::RemoteFaceCollectCom::request(face, finished, task, batch, "d1"); }, P, 2,
-             body, reads(batchReply({}))},
+             body, reads(batchData("t2", false, {R"({"FaceConfig":{"faceDataLength":4}})"}), [&] {
+                 EXPECT_EQ(face.size, 4);
+                 EXPECT_FALSE(finished);
+                 EXPECT_EQ(task, "t2");
+             })},
             {"finger", [&] { return svcbridge::RemoteFingerCollectCom::request(finger, finished, task, batch, "d1"); },
-             P, 2, body, reads(batchReply({}))},
+             P, 2, body,
+             reads(batchData("t1", true, {R"({"FingerPrintCfg":{"fingerDataLenth":6}})"}),
+                   [&] { EXPECT_EQ(finger.size, 6); })},
             {"voiceprint",
              [&] { return svcbridge::RemoteVoiceprintCollectCom::request(vps, finished, task, batch, "d1"); }, P, 2,
-             body, reads(batchReply({}))},
+             body, reads(batchData("t1", true, {R"({"VPDataInfo":{"id":3,"vpData":"v"}})"}), [&] {
+                 ASSERT_EQ(vps.voiceprintReturnData.size(), 1u);
+                 EXPECT_EQ(vps.voiceprintReturnData[0].id, 3);
+             })},
             {"palm", [&] { return svcbridge::RemotePPAndPVCollectCom::request(pps, finished, task, batch, "d1"); }, P,
-             2, body, reads(batchReply({}))},
+             2, body, reads(batchData("t1", true, {R"({"PPAndPVDataInfo":{"id":2,"pVData":"b"}})"}), [&] {
+                 ASSERT_EQ(pps.PPReturnData_.size(), 1u);
+                 EXPECT_EQ(pps.PPReturnData_[0].pvData, "b");
+             })},
             {"face check", [&] { return svcbridge::FaceCheckCom::request(statuses, finished, task, batch, "d1"); }, P,
-             2, body, reads(batchReply({}))},
+             2, body, reads(batchData("t1", true, {R"({"CheckPictureStatus":{"pictureNo":4,"checkStatus":"ok"}})"}),
+                            [&] { EXPECT_EQ(statuses, (std::map<int, std::string>{{4, "ok"}})); })},
             {"face check, internal",
              [&] { return svcbridge::InternalFaceCheckCom::request(statuses, finished, task, batch, "d1"); },
-             "/vireo/v1/internal/deviceManagement/devices/d1/batchPassThrough", 2, body, reads(batchReply({}))},
+             "/vireo/v1/internal/deviceManagement/devices/d1/batchPassThrough", 2, body,
+             reads(batchData("t1", true, {R"({"CheckPictureStatus":{"pictureNo":5,"checkStatus":"bad"}})"}),
+                   [&] { EXPECT_EQ(statuses.at(5), "bad"); })},
         },
         kFailurePaths);
 }
@@ -70,7 +78,7 @@ TEST_F(RemoteCollectRequestsTest, PathsAndBodies) {
 TEST_F(RemoteCollectRequestsTest, IrisAnswersAppendInOrderAndPickTheirData) {
     IrisReturnDataData out;
     out.irisReturnData.resize(1);
-    replyData(batchReply({R"({"Iris":{"id":1,"irisPicData":"p","irisModelData":"m"}})",
+    replyData(batchData("t1", true, {R"({"Iris":{"id":1,"irisPicData":"p","irisModelData":"m"}})",
                           R"({"Iris":{"id":2,"irisModelData":"m"}})", R"({"Iris":{"id":3}})"}));
     EXPECT_TRUE(svcbridge::RemoteIrisCollectCom::request(out, finished, task, batch, "d1"));
     ASSERT_EQ(out.irisReturnData.size(), 4u);
@@ -85,7 +93,7 @@ TEST_F(RemoteCollectRequestsTest, IrisAnswersAppendInOrderAndPickTheirData) {
     // An unreadable second answer: false, the first answer's element stays, the task state untouched.
     finished = false;
     task = "before";
-    replyData(batchReply({R"({"Iris":{"id":4}})", "not JSON"}));
+    replyData(batchData("t1", true, {R"({"Iris":{"id":4}})", "not JSON"}));
     EXPECT_FALSE(svcbridge::RemoteIrisCollectCom::request(out, finished, task, batch, "d1"));
     EXPECT_EQ(out.irisReturnData.size(), 5u);
     EXPECT_FALSE(finished);
@@ -95,7 +103,7 @@ TEST_F(RemoteCollectRequestsTest, IrisAnswersAppendInOrderAndPickTheirData) {
 TEST_F(RemoteCollectRequestsTest, FaceAndFingerReadTheFirstAnswerDeciphered) {
     FaceReturn face;
     face.data = "old";
-    replyData(batchReply({R"J({"FaceConfig":{"faceDataLength":3,"faceData":"enc(f)","infraredfaceDataLength":2,
+    replyData(batchData("t1", true, {R"J({"FaceConfig":{"faceDataLength":3,"faceData":"enc(f)","infraredfaceDataLength":2,
                                 "InfraredfaceData":"enc(i)"}})J",
                           R"({"FaceConfig":{"faceDataLength":9}})"}));
     EXPECT_TRUE(svcbridge::RemoteFaceCollectCom::request(face, finished, task, batch, "d1"));
@@ -107,7 +115,7 @@ TEST_F(RemoteCollectRequestsTest, FaceAndFingerReadTheFirstAnswerDeciphered) {
     FingerprintData finger;
     finger.personnelGuid = "p1";
     finger.index = 4;
-    replyData(batchReply({R"J({"FingerPrintCfg":{"fingerData":"enc(x)","fingerDataLenth":8}})J"}));
+    replyData(batchData("t1", true, {R"J({"FingerPrintCfg":{"fingerData":"enc(x)","fingerDataLenth":8}})J"}));
     EXPECT_TRUE(svcbridge::RemoteFingerCollectCom::request(finger, finished, task, batch, "d1"));
     EXPECT_EQ(finger.fingerData, "x");
     EXPECT_EQ(finger.size, 8);
@@ -116,7 +124,7 @@ TEST_F(RemoteCollectRequestsTest, FaceAndFingerReadTheFirstAnswerDeciphered) {
 
     // A failed decipher: false, the result as it was.
     cipher->failing = {"enc(y)"};
-    replyData(batchReply({R"J({"FingerPrintCfg":{"fingerData":"enc(y)","fingerDataLenth":1}})J"}));
+    replyData(batchData("t1", true, {R"J({"FingerPrintCfg":{"fingerData":"enc(y)","fingerDataLenth":1}})J"}));
     EXPECT_FALSE(svcbridge::RemoteFingerCollectCom::request(finger, finished, task, batch, "d1"));
     EXPECT_EQ(finger.fingerData, "x");
     EXPECT_EQ(finger.size, 8);
@@ -124,14 +132,14 @@ TEST_F(RemoteCollectRequestsTest, FaceAndFingerReadTheFirstAnswerDeciphered) {
 
 TEST_F(RemoteCollectRequestsTest, VoiceprintAndPalmCopyTheirFields) {
     VoiceprintReturnDataData vps;
-    replyData(batchReply({R"({"VPDataInfo":{"id":1,"type":2,"vpData":"v"}})"}));
+    replyData(batchData("t1", true, {R"({"VPDataInfo":{"id":1,"type":2,"vpData":"v"}})"}));
     EXPECT_TRUE(svcbridge::RemoteVoiceprintCollectCom::request(vps, finished, task, batch, "d1"));
     ASSERT_EQ(vps.voiceprintReturnData.size(), 1u);
     EXPECT_EQ(vps.voiceprintReturnData[0].data, "v");
     EXPECT_EQ(vps.voiceprintReturnData[0].type, 2);
 
     PPReturnData pps;
-    replyData(batchReply({R"({"PPAndPVDataInfo":{"id":5,"pPData":"a","pVData":"b","pPPicData":"c","pVPicData":"d"}})"}));
+    replyData(batchData("t1", true, {R"({"PPAndPVDataInfo":{"id":5,"pPData":"a","pVData":"b","pPPicData":"c","pVPicData":"d"}})"}));
     EXPECT_TRUE(svcbridge::RemotePPAndPVCollectCom::request(pps, finished, task, batch, "d1"));
     ASSERT_EQ(pps.PPReturnData_.size(), 1u);
     const PPReturn& p = pps.PPReturnData_[0];

@@ -39,4 +39,16 @@ std::string korvaData(const std::string& outBuffer, const std::string& statusBuf
            quoted(statusBuffer) + "}}";
 }
 
+std::string batchData(const std::string& guid, bool finished, const std::vector<std::string>& outBuffers,
+                      const std::vector<std::string>& codes) {
+    std::string list;
+    for (std::size_t i = 0; i < outBuffers.size(); ++i) {
+        list += list.empty() ? "{" : ",{";
+        if (i < codes.size()) list += R"("code":)" + quoted(codes[i]) + ",";
+        list += R"("outBuffer":)" + quoted(outBuffers[i]) + "}";
+    }
+    return R"({"batchPassThroughRsp":{"guid":)" + quoted(guid) + R"(,"isFinish":)" + (finished ? "true" : "false") +
+           R"(,"batchReturnDataList":[)" + list + "]}}";
+}
+
 }  // namespace sbtest

@@ -3,6 +3,7 @@
 // request sends and what the platform answers in the envelope's "data". Rows compare the library's
 // bodies with these texts, so a renamed or reordered envelope key fails them.
 #include <string>
+#include <vector>
 
 namespace sbtest {
 
@@ -28,5 +29,11 @@ std::string korvaBody(const std::string& requestUrl, const std::string& inBuffer
 // The envelope's "data" of a device HTTP answer:
 // {"korvaPassThroughRsp":{"outBuffer":outBuffer,"statusBuffer":statusBuffer}}.
 std::string korvaData(const std::string& outBuffer, const std::string& statusBuffer = "");
+
+// The envelope's "data" of a batch exchange:
+// {"batchPassThroughRsp":{"guid":guid,"isFinish":finished,"batchReturnDataList":[...]}}, one result per device
+// document, {"outBuffer":document}, or {"code":codes[i],"outBuffer":document} when codes are given.
+std::string batchData(const std::string& guid, bool finished, const std::vector<std::string>& outBuffers,
+                      const std::vector<std::string>& codes = {});
 
 }  // namespace sbtest

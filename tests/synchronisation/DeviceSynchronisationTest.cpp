@@ -1,9 +1,8 @@
 // Device synchronisation: one batch exchange, each device document appended to the caller's
 // container, unreadable ones as initial records or, for irises, voiceprints and palms, the end of the
 // reading with the result's code.
-#include <cjson/cJSON.h>
-
 #include "Application/Synchronisation/SynchronousComm.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using namespace sbtest;
@@ -11,23 +10,11 @@ using namespace protocol;
 
 namespace {
 
-std::string quoted(const std::string& text) {
-    cJSON* s = cJSON_CreateString(text.c_str());
-    char* printed = cJSON_PrintUnformatted(s);
-    std::string out = printed;
-    cJSON_free(printed);
-    cJSON_Delete(s);
-    return out;
-}
-
-// The batch reply data: one result per document, with codes "0-1", "0-2", ...
+// The batch reply data of task t9, finished: one result per document, with codes "0-1", "0-2", ...
 std::string batchReply(const std::vector<std::string>& documents) {
-    std::string list;
-    int n = 0;
-    for (const std::string& d : documents)
-        list += (list.empty() ? "" : ",") + std::string(R"({"code":"0-)") + std::to_string(++n) +
-                R"(","outBuffer":)" + quoted(d) + "}";
-    return R"({"batchPassThroughRsp":{"guid":"t9","isFinish":true,"batchReturnDataList":[)" + list + "]}}";
+    std::vector<std::string> codes;
+    for (std::size_t n = 1; n <= documents.size(); ++n) codes.push_back("0-" + std::to_string(n));
+    return batchData("t9", true, documents, codes);
 }
 
 class DeviceSynchronisationTest : public RequestTableTest {
@@ -60,7 +47,9 @@ TEST_F(DeviceSynchronisationTest, PathsFlagsAndBodies) {
     std::vector<CardInfoCfg> deviceCards;
     const std::string I = "/vireo/v1/internal/deviceManagement/devices/d1/batchPassThrough";
     const std::string P = "/vireo/v1/deviceManagement/devices/d1/batchPassThrough";
-    const std::string body = underRoot(batch);
+    const std::string body =
+        R"({"batchPassThroughReq":{"guid":"","flagGuid":"","cancel":false,"getPreviousData":false,"command":5,
+            "hasNext":true,"condBuffer":"","condBufferEncoding":"raw","maxResultNum":0,"batchSendDataList":[]}})";
     using namespace svcbridge;
     runTable(
         {
@@ -100,13 +89,19 @@ TEST_F(DeviceSynchronisationTest, PathsFlagsAndBodies) {
              })},
             {"cards, public",
              [&] { return SynchronousCardComm::request(cards, batch, "d1", task, finished, error, false); }, P, 2, body,
-             reads(batchReply({}))},
+             reads(batchReply({R"({"cardInfo":{"employeeNo":8}})"}), [&] {
+                 ASSERT_EQ(cards.size(), 4u);
+                 EXPECT_EQ(cards[3].employeeNo, 8);
+             })},
             {"card passwords, public",
              [&] { return SynchronousCardPWDComm::request(passwords, batch, "d1", task, finished, false); }, P, 2, body,
              reads(batchReply({""}), [&] { EXPECT_EQ(passwords.size(), 1u); })},
             {"card passwords, internal",
              [&] { return SynchronousCardPWDComm::request(passwords, batch, "d1", task, finished, true); }, I, 2, body,
-             reads(batchReply({}))},
+             reads(batchReply({R"({"cardPasswdInfo":{"cardNo":"c2","password":"pw"}})"}), [&] {
+                 ASSERT_EQ(passwords.size(), 2u);
+                 EXPECT_EQ(passwords[1].password, "pw");
+             })},
             {"offline persons",
              [&] { return SynchronousOffLinePersonComm::request(captures, batch, "d1", task, finished, error); }, I, 2,
              body,
@@ -117,11 +112,20 @@ TEST_F(DeviceSynchronisationTest, PathsFlagsAndBodies) {
             {"fingers", [&] { return SynchronousFingerComm::request(fingers, batch, "d1", task, finished, error); }, I,
              2, body, reads(batchReply({""}), [&] { EXPECT_EQ(fingers.size(), 1u); })},
             {"irises", [&] { return SynchronousIrisComm::request(irises, batch, "d1", task, finished, error); }, I, 2,
-             body, reads(batchReply({}))},
+             body, reads(batchReply({R"({"Iris":{"id":6}})"}), [&] {
+                 ASSERT_EQ(irises.size(), 1u);
+                 EXPECT_EQ(irises[0].id, 6);
+             })},
             {"voiceprints", [&] { return SynchronousVoiceprintComm::request(vps, batch, "d1", task, finished, error); },
-             I, 2, body, reads(batchReply({}))},
+             I, 2, body, reads(batchReply({R"({"Voiceprint":{"id":2,"voiceprintData":"v"}})"}), [&] {
+                 ASSERT_EQ(vps.size(), 1u);
+                 EXPECT_EQ(vps[0].voiceprintData, "v");
+             })},
             {"palms", [&] { return SynchronousPPAndPVComm::request(palms, batch, "d1", task, finished, error); }, I, 2,
-             body, reads(batchReply({}))},
+             body, reads(batchReply({R"({"SearchPPAndPVRetrunDataList":{"PPAndPVList":[{"PPID":3}]}})"}), [&] {
+                 ASSERT_EQ(palms.size(), 1u);
+                 EXPECT_EQ(palms[0].id, 3);
+             })},
             {"faces per person",
              [&] { return SynchronousFaceComm::request(facesPer, batch, "d1", task, finished, error); }, I, 2, body,
              reads(batchReply({R"({"FaceConfigForPer":{"iFaceType":2}})"}), [&] {
@@ -130,7 +134,10 @@ TEST_F(DeviceSynchronisationTest, PathsFlagsAndBodies) {
              })},
             {"faces per card",
              [&] { return SynchronousFaceComm::request(facesCard, batch, "d1", task, finished, error); }, I, 2, body,
-             reads(batchReply({}))},
+             reads(batchReply({R"({"FaceConfig":{"cardNo":"c4"}})"}), [&] {
+                 ASSERT_EQ(facesCard.size(), 1u);
+                 EXPECT_EQ(facesCard[0].cardNo, "c4");
+             })},
         },
         kFailurePaths);
 }

@@ -21,15 +21,17 @@ protected:
 };
 
 const std::string S = "/vireo/v1/personalManagement/synchronous/";
+const std::string kQueryBody =
+    R"({"synchronousQuery":{"isCancel":false,"offlineCapture":false,"orgGUID":"o1","employNumbers":["7"]}})";
 
 TEST_F(ServerSynchronisationTest, StartPathsAndBodies) {
     runTable(
         {
             {"from device", [&] { return svcbridge::SynchronousFromDevice::request(task, query, "d 1"); }, S + "d%201",
-             1, underRoot(query),
+             1, kQueryBody,
              reads(R"({"synchronousrspdata":{"guid":"t1"}})", [&] { EXPECT_EQ(task, "t1"); })},
             {"from stations", [&] { return svcbridge::SyncFromEnrollmentStation::request(task, query); },
-             S + "enrollmentStation", 1, underRoot(query), reads(R"({"SynchronousRspData":{}})", [&] {
+             S + "enrollmentStation", 1, kQueryBody, reads(R"({"SynchronousRspData":{}})", [&] {
                  EXPECT_EQ(task, "");
              })},
         },
@@ -46,7 +48,9 @@ TEST_F(ServerSynchronisationTest, ProgressAndDataPaths) {
                    [&] { EXPECT_EQ(progress.synchronouProgress.percent, 40); })},
             {"station progress",
              [&] { return svcbridge::SyncProgressCommFromEnrollmentStation::request(progress, "t1", error); },
-             S + "enrollmentStation/t1/progress", 1, "", reads()},
+             S + "enrollmentStation/t1/progress", 1, "",
+             reads(R"({"synchronouProgress":{"totalCnt":12}})",
+                   [&] { EXPECT_EQ(progress.synchronouProgress.totalCnt, 12); })},
             {"station data", [&] { return svcbridge::SyncDataFromEnrollmentStation::request("s1", "", error); },
              S + "enrollmentStation/data/s1", 1, "", command()},
         },
