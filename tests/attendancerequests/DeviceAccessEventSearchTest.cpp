@@ -8,17 +8,6 @@ using svcbridge::SynDeviceInfoComm;
 
 namespace {
 class DeviceAccessEventSearch : public RequestTableTest {};
-
-// "data" of a batch reply with one result per answer text.
-std::string batchData(const std::string& guid, bool finished, const std::vector<std::string>& answers) {
-    std::string list;
-    for (const std::string& a : answers) {
-        if (!list.empty()) list += ",";
-        list += R"({"id":"1","code":"1-2","outBuffer":)" + quoted(a) + "}";
-    }
-    return R"({"batchPassThroughRsp":{"guid":)" + quoted(guid) + R"(,"isFinish":)" + (finished ? "true" : "false") +
-           R"(,"batchReturnDataList":[)" + list + "]}}";
-}
 }  // namespace
 
 TEST_F(DeviceAccessEventSearch, SendsTheTaskAndAppendsOneEventPerResult) {
