@@ -2,7 +2,7 @@
 // the root key is the type's name with a lower-case first letter unless the host sets another; the
 // door parameters carry their three credential texts; the cabinet and result records.
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 #include "JSONStruct/Lockbay/Cabinet.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 // and each type writes its own document under the shared key.
 #include <string>
 
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/CardReaderConfig.h"
 #include "JSONStruct/DeviceNative/CredentialDocuments.h"
 #include "JSONStruct/DeviceNative/FingerPrintCapability.h"
