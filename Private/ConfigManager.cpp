@@ -6,7 +6,6 @@
 #include <boost/thread/locks.hpp>
 #include <boost/thread/mutex.hpp>
 
-#include "Application/Framework/EncryptionComm.h"
 #include "Keel/Error.h"
 #include "Private/Logging.h"
 
@@ -113,30 +112,22 @@ bool CConfigManagerProxy::httpRequest(RspInfos& rsp, const RequestParams& params
 bool CDefaultComponentEncryption::AESEncryption(std::vector<std::string>& out, const std::vector<std::string>& in,
                                                 const std::string& sessionId) {
     out.clear();
-    protocol::EncryptionInfo request;
-    request.plaintextList = in;
-    protocol::CiphertextListData reply;
-    if (!CEncryptionComm::request(reply, request, sessionId)) {
+    if (!encryptThroughService(out, in, sessionId)) {
         Keel::Error::ErrorCode error = Keel::Error::GetLastError();
         SB_LOG_ERROR("Failed to CEncryptionComm::request. [error-%d-%d]", error.first, error.second);
         return false;
     }
-    for (const protocol::Ciphertext& element : reply.ciphertextList) out.push_back(element.ciphertext);
     return true;
 }
 
 bool CDefaultComponentEncryption::AESDecryption(std::vector<std::string>& out, const std::vector<std::string>& in,
                                                 const std::string& sessionId) {
     out.clear();
-    protocol::DecryptionInfo request;
-    request.ciphertextList = in;
-    protocol::PlaintextListData reply;
-    if (!CDecryptionComm::request(reply, request, sessionId)) {
+    if (!decryptThroughService(out, in, sessionId)) {
         Keel::Error::ErrorCode error = Keel::Error::GetLastError();
         SB_LOG_ERROR("Failed to CDecryptionComm::request. [error-%d-%d]", error.first, error.second);
         return false;
     }
-    for (const protocol::Plaintext& element : reply.plaintextList) out.push_back(element.plaintext);
     return true;
 }
 

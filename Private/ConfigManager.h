@@ -42,6 +42,12 @@ private:
     std::string m_mapPictureFolder;
 };
 
+// The framework service's encipher and decipher requests on lists of texts, which the default encryption
+// makes. On true, `out` is extended by the service's texts in reply order; on false it is left alone.
+// Defined with the framework's requests (Application/Framework/EncryptionComm.cpp).
+bool encryptThroughService(std::vector<std::string>& out, const std::vector<std::string>& in, const std::string& sessionId);
+bool decryptThroughService(std::vector<std::string>& out, const std::vector<std::string>& in, const std::string& sessionId);
+
 // The sending rule of every request: false without sending when the library is not ready.
 bool sendThroughTransport(RspInfos& rsp, const RequestParams& params, int flag);
 

@@ -3,10 +3,10 @@
 // modes, doors, card readers, alarm inputs and outputs, channel controllers, NFC and RF cards.
 #include <string>
 
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
-#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/DoorPlanCapabilities.h"
+#include "JSONStruct/DeviceNative/ValueLeaves.h"
 
 namespace svcbridge {
 

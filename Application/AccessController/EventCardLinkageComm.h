@@ -3,7 +3,7 @@
 #include <string>
 
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 
 namespace svcbridge {
 

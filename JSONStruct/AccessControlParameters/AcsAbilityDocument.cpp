@@ -1,7 +1,7 @@
 #include "JSONStruct/AccessControlParameters/AcsAbilityDocument.h"
 
-#include "JSONStruct/AccessControlParameters/AcsAbilityKeyTables.h"
-#include "JSONStruct/AccessControlParameters/ValueLeafShapeSchemas.h"
+#include "JSONStruct/DeviceNative/AcsAbilityKeyTables.h"
+#include "JSONStruct/DeviceNative/ValueLeafShapeSchemas.h"
 
 namespace protocol {
 

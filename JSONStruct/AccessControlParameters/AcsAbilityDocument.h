@@ -1,13 +1,13 @@
 #pragma once
 // The access-control capability document of a device (root key "AcsAbility"), the gate-opening
 // directions and the door/card-reader action record.
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
 #include "JSONStruct/AccessControlParameters/ParameterRecords.h"
-#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
 #include "JSONStruct/DeviceNative/CapabilityLeaves.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/DoorPlanCapabilities.h"
 #include "JSONStruct/DeviceNative/LinkageBiometricCapabilities.h"
 #include "JSONStruct/DeviceNative/PictureCapabilities.h"
+#include "JSONStruct/DeviceNative/ValueLeaves.h"
 
 namespace protocol {
 

@@ -1,6 +1,6 @@
 #include "JSONStruct/AccessControlParameters/ParameterRecords.h"
 
-#include "JSONStruct/AccessControlParameters/ValueLeafShapeSchemas.h"
+#include "JSONStruct/DeviceNative/ValueLeafShapeSchemas.h"
 
 namespace protocol {
 

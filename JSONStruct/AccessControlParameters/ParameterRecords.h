@@ -3,9 +3,9 @@
 // flags, the verification code and the gate timing.
 #include <vector>
 
-#include "JSONStruct/AccessControlParameters/ValueLeafShapes.h"
-#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
 #include "JSONStruct/DeviceNative/CapabilityLeaves.h"
+#include "JSONStruct/DeviceNative/ValueLeafShapes.h"
+#include "JSONStruct/DeviceNative/ValueLeaves.h"
 
 namespace protocol {
 

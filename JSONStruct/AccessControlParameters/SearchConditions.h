@@ -2,7 +2,7 @@
 // User, card and face search conditions, and the access-event counts.
 #include <vector>
 
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 
 namespace protocol {
 

@@ -1,6 +1,6 @@
 #include "JSONStruct/DeviceNative/AcsAbility.h"
 
-#include "JSONStruct/AccessControlParameters/AcsAbilityKeyTables.h"
+#include "JSONStruct/DeviceNative/AcsAbilityKeyTables.h"
 
 namespace protocol {
 

@@ -1,11 +1,11 @@
 #pragma once
 // A device's access-control ability document (root key "AcsAbility"): one capability record per
 // function, with the floor resources, two counts and four flags.
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/DoorPlanCapabilities.h"
 #include "JSONStruct/DeviceNative/LinkageBiometricCapabilities.h"
 #include "JSONStruct/DeviceNative/PictureCapabilities.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

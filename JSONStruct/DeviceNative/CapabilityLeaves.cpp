@@ -1,6 +1,6 @@
 #include "JSONStruct/DeviceNative/CapabilityLeaves.h"
 
-#include "JSONStruct/AccessControlParameters/ValueLeafShapeSchemas.h"
+#include "JSONStruct/DeviceNative/ValueLeafShapeSchemas.h"
 
 namespace protocol {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The value leaves of the device capability documents, each under its own root key.
-#include "JSONStruct/AccessControlParameters/ValueLeafShapes.h"
+#include "JSONStruct/DeviceNative/ValueLeafShapes.h"
 
 namespace protocol {
 

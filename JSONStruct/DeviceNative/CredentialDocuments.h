@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
 #include "JSONStruct/DeviceNative/CapabilityLeaves.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

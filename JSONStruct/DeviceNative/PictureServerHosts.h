@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
 #include "JSONStruct/DeviceNative/CapabilityLeaves.h"
+#include "JSONStruct/DeviceNative/ValueLeaves.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

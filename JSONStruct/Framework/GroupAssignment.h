@@ -1,7 +1,7 @@
 #pragma once
 // Putting resources into groups, synchronising element names, importing a device as a group and
 // finding the groups of a resource.
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 #include "JSONStruct/Framework/Group.h"
 
 namespace protocol {

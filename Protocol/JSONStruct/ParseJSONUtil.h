@@ -1,7 +1,10 @@
 #pragma once
-// Text-to-record readers used for the second parse of device answers and for hand-made replies.
+// Text readers: text-to-record readers used for the second parse of device answers and for hand-made
+// replies, the two-number text form of error codes and the number texts it is made of.
 #include <string>
+#include <vector>
 
+#include "Keel/Error.h"
 #include "Protocol/JSONStruct/IJSONStruct.h"
 #include "Protocol/JSONStruct/JsonTree.h"
 
@@ -34,5 +37,19 @@ template <class T>
 bool TParseJSONStrWithoutRoot(T& out, const std::string& text) {
     return detail::parseText(text, false, nullptr, &out, &detail::readInto<T>);
 }
+
+// Code of a reply that carries none, and of success: 0-0.
+extern const Keel::Error::ErrorCode kDefaultErrorCode;
+
+// Two numbers joined by "-", each read by StringToInt; a text that does not split into exactly two
+// non-empty pieces gives 0-0 and is logged.
+Keel::Error::ErrorCode Str2ErrorCode(const std::string& text);
+std::string ErrorCode2Str(const Keel::Error::ErrorCode& code);
+std::string IntToString(int value);
+// The non-empty pieces of `text` between separators.
+void SplitByChar(std::vector<std::string>& out, const std::string& text, char separator);
+// Leading white space, an optional sign, decimal digits; stops at the first other character.
+// Saturates beyond the int range; 0 when there is no digit.
+int StringToInt(const std::string& text);
 
 }  // namespace protocol

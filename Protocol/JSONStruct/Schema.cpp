@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "JSONStruct/HTTP/ReturnData.h"
 #include "Protocol/JSONStruct/FieldConverter.h"
+#include "Protocol/JSONStruct/ParseJSONUtil.h"
 
 namespace protocol {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "JSONStruct/AccessControlParameters/DeviceDocuments.h"
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 #include "JSONStruct/Lockbay/Cabinet.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "support/TestSupport.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 #include "support/TestSupport.h"
 
 namespace {

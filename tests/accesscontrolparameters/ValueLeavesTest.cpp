@@ -5,8 +5,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
 #include "JSONStruct/DeviceNative/CapabilityLeaves.h"
+#include "JSONStruct/DeviceNative/ValueLeaves.h"
 #include "support/TestSupport.h"
 
 namespace {

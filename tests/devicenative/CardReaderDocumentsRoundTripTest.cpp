@@ -3,7 +3,7 @@
 // the access-control parameters' capability alike.
 #include <string>
 
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/CardReaderConfig.h"
 #include "JSONStruct/Korva/CardReaderConfig.h"
 #include "support/RecordCases.h"

@@ -2,7 +2,7 @@
 // rule (integer value 1), the text "true" only, mere presence, and counts from a number or a text.
 #include <string>
 
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/PersonCapabilities.h"
 #include "JSONStruct/DeviceNative/PersonDocuments.h"
 #include "support/TestSupport.h"

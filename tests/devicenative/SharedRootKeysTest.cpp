@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/CardReaderConfig.h"
 #include "JSONStruct/DeviceNative/CredentialDocuments.h"
 #include "JSONStruct/DeviceNative/FingerPrintCapability.h"

@@ -2,7 +2,7 @@
 // status capability) writes every key it reads, in its order, under its own options.
 #include <string>
 
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 #include "JSONStruct/DeviceNative/WorkStatusAndChecks.h"
 #include "JSONStruct/Korva/AcsWorkStatus.h"
 #include "support/RecordCases.h"

@@ -1,4 +1,4 @@
-#include "JSONStruct/AccessControlParameters/CapabilityRecords.h"
+#include "JSONStruct/DeviceNative/CapabilityRecords.h"
 
 #include "JSONStruct/DeviceNative/CardReaderKeyTables.h"
 #include "JSONStruct/DeviceNative/WorkStatusKeyTables.h"

@@ -1,6 +1,6 @@
-#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
+#include "JSONStruct/DeviceNative/ValueLeaves.h"
 
-#include "JSONStruct/AccessControlParameters/ValueLeafShapeSchemas.h"
+#include "JSONStruct/DeviceNative/ValueLeafShapeSchemas.h"
 
 namespace protocol {
 

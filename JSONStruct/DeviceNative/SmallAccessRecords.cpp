@@ -1,4 +1,4 @@
-#include "JSONStruct/AccessControlParameters/SmallAccessRecords.h"
+#include "JSONStruct/DeviceNative/SmallAccessRecords.h"
 
 #include "Protocol/JSONStruct/Schema.h"
 

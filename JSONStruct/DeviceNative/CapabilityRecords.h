@@ -5,8 +5,8 @@
 // and external devices.
 #include <string>
 
-#include "JSONStruct/AccessControlParameters/ValueLeaves.h"
 #include "JSONStruct/DeviceNative/CapabilityLeaves.h"
+#include "JSONStruct/DeviceNative/ValueLeaves.h"
 #include "Protocol/JSONStruct/Record.h"
 
 namespace protocol {

@@ -1,6 +1,6 @@
 #pragma once
 // The key forms of the value leaves (ValueLeafShapes.h), for the leaves' source files.
-#include "JSONStruct/AccessControlParameters/ValueLeafShapes.h"
+#include "JSONStruct/DeviceNative/ValueLeafShapes.h"
 #include "Protocol/JSONStruct/Schema.h"
 
 namespace protocol {
