@@ -7,7 +7,7 @@ the copy is rebuilt and the whole suite runs; the fault is CAUGHT when a test fa
 pass. A fault whose copy does not build is reported apart and not counted. Each fault costs a rebuild,
 so this is not part of CI.
 
-Usage: scripts/mutation-check.py [--random N] [--seed S] [--named-only] [--scratch DIR] [--keep]
+Usage: scripts/mutation-check.py [--random N] [--seed S] [--named-only] [--exclude REGEX] [--scratch DIR] [--keep]
 """
 
 import argparse
@@ -200,6 +200,8 @@ def main():
     parser.add_argument("--random", type=int, default=25, help="faults drawn from the key tables (default 25)")
     parser.add_argument("--seed", type=int, default=None, help="seed of the draw (default: the time)")
     parser.add_argument("--named-only", action="store_true", help="only the faults that once passed the suite")
+    parser.add_argument("--exclude", default=None,
+                        help="leave out the tests this regular expression names (to see what the rest catch)")
     parser.add_argument("--scratch", default=None, help="folder to make the scratch copy in (default: a temporary one)")
     parser.add_argument("--keep", action="store_true", help="keep the scratch copy")
     args = parser.parse_args()
@@ -222,7 +224,7 @@ def main():
     print("scratch copy: %s (seed %d)" % (tree, seed), flush=True)
     if run(configure, tree, log) != 0 or run(["cmake", "--build", build, "-j" + jobs], tree, log) != 0:
         raise SystemExit("the scratch copy does not build: see %s" % log)
-    test = ["ctest", "--test-dir", build, "-j" + jobs]
+    test = ["ctest", "--test-dir", build, "-j" + jobs] + (["-E", args.exclude] if args.exclude else [])
     if run(test, tree, log) != 0:
         raise SystemExit("the suite fails without any fault: see %s" % log)
 
