@@ -27,7 +27,7 @@ PROTOCOL_INBOUND_SCHEMA(AcsAbility, "AcsAbility") {
             key("sequenceNo", &Self::sequenceNo),
             key("VerificationCode", &Self::verificationCode),
             key("CaptureFingerPrint", &Self::captureFingerPrint),
-            key("LocalControllerStatus", &Self::LocalControllerStatus),
+            key("LocalControllerStatus", &Self::localControllerStatus),
             key("searchLocalController", &Self::searchLocalController),
             key("showDeviceType", &Self::showDeviceType),
             key("FaceParam", &Self::faceParam),

@@ -61,7 +61,7 @@ struct AcsAbility : IInboundData {
     SequenceNo sequenceNo;
     VerificationCode verificationCode;
     CaptureFingerPrint captureFingerPrint;
-    std::string LocalControllerStatus;
+    std::string localControllerStatus;
     std::string searchLocalController;
     ShowDeviceType showDeviceType;
     FaceParam faceParam;

@@ -114,7 +114,7 @@ PROTOCOL_INBOUND_SCHEMA(SubmarineBackCap, "SubmarineBack") {
 
 PROTOCOL_INBOUND_SCHEMA(SubmarineBackModeCap, "SubmarineBackMode") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("rule", &Self::rule),
         key("sectionID", &Self::sectionID),
     };

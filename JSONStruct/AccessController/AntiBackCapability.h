@@ -142,7 +142,7 @@ struct SubmarineBackCap : IInboundData {
 };
 
 struct SubmarineBackModeCap : IInboundData {
-    SubmarineBackMode mode;
+    SubmarineBackMode mode_;
     SubmarineBackRule rule;
     SubmarineBackSectionID sectionID;
     PROTOCOL_INBOUND_RECORD(SubmarineBackModeCap)

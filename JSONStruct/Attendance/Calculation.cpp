@@ -82,7 +82,7 @@ PROTOCOL_REPLY_SCHEMA(StatisticsCalcDataData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(CalculateStatus) {
-    return {key("mode", &Self::mode), key("status", &Self::status)};
+    return {key("mode", &Self::mode_), key("status", &Self::status)};
 }
 
 PROTOCOL_REPLY_SCHEMA(CalculateStatusData) {

@@ -83,7 +83,7 @@ struct StatisticsCalcDataData : IReturnData {
 };
 
 struct CalculateStatus : IReturnData {
-    int mode = 0;
+    int mode_ = 0;
     int status = 0;
     PROTOCOL_RECORD(CalculateStatus)
 };

@@ -41,7 +41,7 @@ PROTOCOL_REPLY_SCHEMA(FaceInfo) {
         key("FDID", &Self::fdid),
         key("FDName", &Self::fdName),
         key("image", &Self::image),
-        key("name", &Self::name_),
+        key("name", &Self::name),
     };
 }
 

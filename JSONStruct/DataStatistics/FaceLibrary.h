@@ -40,7 +40,7 @@ struct FaceInfo : IReturnData {
     std::string fdid;
     std::string fdName;
     std::string image;
-    std::string name_;
+    std::string name;
     PROTOCOL_RECORD(FaceInfo)
 };
 

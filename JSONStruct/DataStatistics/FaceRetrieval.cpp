@@ -33,7 +33,7 @@ PROTOCOL_REPLY_SCHEMA(FaceRetrievalInfo) {
         key("snapPicData", &Self::snapPicData),
         key("matchPicData", &Self::matchPicData),
         key("sanpTime", &Self::sanpTime),
-        key("name", &Self::name_),
+        key("name", &Self::name),
         key("age", &Self::age),
         key("gender", &Self::gender),
         key("borthDay", &Self::borthDay),

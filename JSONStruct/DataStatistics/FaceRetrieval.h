@@ -34,7 +34,7 @@ struct FaceRetrievalInfo : IReturnData {
     std::string snapPicData;
     std::string matchPicData;
     std::string sanpTime;
-    std::string name_;
+    std::string name;
     std::string age;
     std::string gender;
     std::string borthDay;

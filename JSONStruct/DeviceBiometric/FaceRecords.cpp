@@ -45,7 +45,7 @@ PROTOCOL_INBOUND_SCHEMA(CardNoMode, "cardNoMode") {
 
 PROTOCOL_INBOUND_SCHEMA(FaceDelete, "faceDelete") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("cardNoMode", &Self::cardNoMode),
         key("CardReaderMode", &Self::cardReaderMode),
     };

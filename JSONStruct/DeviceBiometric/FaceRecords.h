@@ -41,7 +41,7 @@ struct CardNoMode : IInboundData {
 };
 
 struct FaceDelete : IInboundData {
-    int mode = 0;
+    int mode_ = 0;
     CardNoMode cardNoMode;
     CardReaderMode cardReaderMode;
     PROTOCOL_INBOUND_RECORD(FaceDelete)

@@ -85,7 +85,7 @@ PROTOCOL_INBOUND_SCHEMA(EmployeeNoDetail, "EmployeeNoDetail") {
 
 PROTOCOL_INBOUND_SCHEMA(FingerPrintDelete, "FingerPrintDelete") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("credNoDetail", &Self::credNoDetail),
         key("CardReaderDetail", &Self::CardReaderDetail),
     };
@@ -93,7 +93,7 @@ PROTOCOL_INBOUND_SCHEMA(FingerPrintDelete, "FingerPrintDelete") {
 
 PROTOCOL_INBOUND_SCHEMA(FingerPrintDeletePass, "FingerPrintDelete") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("EmployeeNoDetail", &Self::EmployeeNoDetail),
         key("CardReaderDetail", &Self::CardReaderDetail),
     };

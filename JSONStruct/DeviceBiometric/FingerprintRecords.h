@@ -79,7 +79,7 @@ struct EmployeeNoDetail : IInboundData {
 };
 
 struct FingerPrintDelete : IInboundData {
-    int mode = 0;
+    int mode_ = 0;
     CredNoDetail credNoDetail;
     protocol::CardReaderDetail CardReaderDetail;
     PROTOCOL_INBOUND_RECORD(FingerPrintDelete)
@@ -87,7 +87,7 @@ struct FingerPrintDelete : IInboundData {
 
 // Deletion by employee number: its card-reader part names the person too.
 struct FingerPrintDeletePass : IInboundData {
-    std::string mode;
+    std::string mode_;
     protocol::EmployeeNoDetail EmployeeNoDetail;
     CardReaderDetailPass CardReaderDetail;
     PROTOCOL_INBOUND_RECORD(FingerPrintDeletePass)

@@ -53,7 +53,7 @@ PROTOCOL_REPLY_SCHEMA(CertVerificationResultData) {
 
 PROTOCOL_INBOUND_SCHEMA(DeviceUpgradeConfig, "deviceUpgradeConfig") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("beginTime", &Self::beginTime),
         key("endTime", &Self::endTime),
     };

@@ -72,7 +72,7 @@ struct CertVerificationResultData : IReturnData {
 
 // When devices are upgraded.
 struct DeviceUpgradeConfig : IInboundData {
-    int mode = 0;
+    int mode_ = 0;
     std::string beginTime;
     std::string endTime;
     PROTOCOL_INBOUND_RECORD(DeviceUpgradeConfig)

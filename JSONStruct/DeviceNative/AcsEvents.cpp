@@ -13,7 +13,7 @@ PROTOCOL_INBOUND_SCHEMA(Info, "Info") {
         {
             key("InternetAccess", &Self::internetAccess),
             key("type", &Self::type),
-            key("MACAddr", &Self::MACAddr),
+            key("MACAddr", &Self::macAddr),
         },
         channelControllerKeys<Self>(),
         {

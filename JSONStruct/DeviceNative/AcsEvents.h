@@ -36,7 +36,7 @@ struct Info : IInboundData {
     int localControllerID = 0;
     int internetAccess = 0;
     int type = 0;
-    std::string MACAddr;
+    std::string macAddr;
     int swipeCardType = 0;
     int serialNo = 0;
     int channelControllerID = 0;

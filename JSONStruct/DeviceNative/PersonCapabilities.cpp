@@ -43,7 +43,7 @@ PROTOCOL_INBOUND_SCHEMA(CardInfoCapPer, "CardInfo") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(UserInfoDetail, "UserInfoDetail") {
-    return {key("mode", &Self::mode), key("EmployeeNoList", &Self::employeeNoList)};
+    return {key("mode", &Self::mode_), key("EmployeeNoList", &Self::employeeNoList)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(EmployeeNoListCapPer, "EmployeeNoList") { return sizedList("employeeNo", &Self::employeeNo); }

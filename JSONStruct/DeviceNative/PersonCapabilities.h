@@ -53,7 +53,7 @@ struct CardInfoCapPer : IInboundData {
 };
 
 struct UserInfoDetail : IInboundData {
-    Mode mode;
+    Mode mode_;
     EmployeeNoList employeeNoList;
     PROTOCOL_INBOUND_RECORD(UserInfoDetail)
 };

@@ -20,7 +20,7 @@ struct VpCaptureTaskCond : IInboundData {
 
 struct VpCaptureProgressCond : IInboundData {
     std::string taskID;
-    std::string VPAudioFilePathType;
+    std::string vpAudioFilePathType;
     PROTOCOL_INBOUND_RECORD(VpCaptureProgressCond)
 };
 

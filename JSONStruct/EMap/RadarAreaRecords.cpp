@@ -115,7 +115,7 @@ PROTOCOL_REPLY_SCHEMA(PointCloudStruct) {
 
 PROTOCOL_INBOUND_SCHEMA(DisplayMode, "DisplayMode") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
     };
 }
 

@@ -121,7 +121,7 @@ struct PointCloudStruct : IReturnData {
 };
 
 struct DisplayMode : IInboundData {
-    std::string mode;
+    std::string mode_;
     PROTOCOL_INBOUND_RECORD(DisplayMode)
 };
 

@@ -150,7 +150,7 @@ PROTOCOL_REPLY_SCHEMA(DetectInfoCapData) {
 
 PROTOCOL_INBOUND_SCHEMA(ZoneDrawingMode, "ZoneDrawingMode") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
     };
 }
 

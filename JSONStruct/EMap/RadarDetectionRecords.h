@@ -103,7 +103,7 @@ struct DetectInfoCapData : IReturnData {
 };
 
 struct ZoneDrawingMode : IInboundData {
-    std::string mode;
+    std::string mode_;
     PROTOCOL_INBOUND_RECORD(ZoneDrawingMode)
 };
 

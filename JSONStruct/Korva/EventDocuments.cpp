@@ -117,7 +117,7 @@ PROTOCOL_REPLY_SCHEMA(Korva_AccessControllerEventRsp) {
         {
             key("cardNo", &Self::cardNo),
             key("cardType", &Self::cardType),
-            key("name", &Self::name_),
+            key("name", &Self::name),
         },
         readerKeys<Self>(),
         {
@@ -242,7 +242,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_HealthInfo) {
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfo) {
     return Schema{
-        key("name", &Self::name_),
+        key("name", &Self::name),
         key("sex", &Self::sex),
         key("birth", &Self::birth),
         key("addr", &Self::addr),

@@ -119,7 +119,7 @@ struct Korva_AccessControllerEventRsp : IReturnData {
     std::string remoteHostAddr;
     std::string cardNo;
     int cardType = 0;
-    std::string name_;
+    std::string name;
     int whiteListNo = 0;
     int reportChannel = 0;
     int cardReaderKind = 0;
@@ -288,7 +288,7 @@ struct KORVA_HealthInfo : IReturnData {
 
 // The data of an ID card read; "isLongTermEffective" is looked up last and written after "nation".
 struct KORVA_IDCardInfo : IReturnData {
-    std::string name_;
+    std::string name;
     std::string sex;
     std::string birth;
     std::string addr;

@@ -41,7 +41,7 @@ PROTOCOL_INBOUND_SCHEMA(ConsumptionCheck, "consumptionCheck") {
         key("consumptionAmount", &Self::consumptionAmount),
         key("consumptionTimes", &Self::consumptionTimes),
         key("checkType", &Self::checkType),
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
     };
 }
 

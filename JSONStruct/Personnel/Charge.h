@@ -50,7 +50,7 @@ struct ConsumptionCheck : IInboundData {
     std::string consumptionAmount;
     int consumptionTimes = 0;
     int checkType = 0;
-    std::string mode;
+    std::string mode_;
     PROTOCOL_INBOUND_RECORD(ConsumptionCheck)
 };
 

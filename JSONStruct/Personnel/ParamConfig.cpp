@@ -7,14 +7,14 @@ namespace personnelcommon {
 
 PROTOCOL_INBOUND_SCHEMA(FaceConfig, "faceConfig") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("faceCheck", &Self::faceCheck),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(FingerprintConfig, "fingerprintConfig") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("fingerprintRecorderType", &Self::fingerprintRecorderType),
         key("commPort", &Self::commPort),
         key("baudRate", &Self::baudRate),
@@ -23,7 +23,7 @@ PROTOCOL_INBOUND_SCHEMA(FingerprintConfig, "fingerprintConfig") {
 
 PROTOCOL_INBOUND_SCHEMA(SmartCard, "smartCard") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("cardSenderType", &Self::cardSenderType),
         key("fingerprintType", &Self::fingerprintType),
         key("IDReaderType", &Self::IDReaderType),
@@ -32,7 +32,7 @@ PROTOCOL_INBOUND_SCHEMA(SmartCard, "smartCard") {
 
 PROTOCOL_INBOUND_SCHEMA(NormalCard, "normalCard") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("cardSenderType", &Self::cardSenderType),
         key("beep", &Self::beep),
         key("cardNoType", &Self::cardNoType),

@@ -8,13 +8,13 @@ namespace protocol {
 namespace personnelcommon {
 
 struct FaceConfig : IInboundData {
-    int mode = 0;
+    int mode_ = 0;
     bool faceCheck = false;
     PROTOCOL_INBOUND_RECORD(FaceConfig)
 };
 
 struct FingerprintConfig : IInboundData {
-    int mode = 0;
+    int mode_ = 0;
     int fingerprintRecorderType = 0;
     int commPort = 0;
     int baudRate = 0;
@@ -22,7 +22,7 @@ struct FingerprintConfig : IInboundData {
 };
 
 struct SmartCard : IInboundData {
-    int mode = 0;
+    int mode_ = 0;
     int cardSenderType = 0;
     int fingerprintType = 0;
     int IDReaderType = 0;
@@ -30,7 +30,7 @@ struct SmartCard : IInboundData {
 };
 
 struct NormalCard : IInboundData {
-    int mode = 0;
+    int mode_ = 0;
     int cardSenderType = 0;
     bool beep = false;
     int cardNoType = 0;

@@ -55,7 +55,7 @@ PROTOCOL_REPLY_SCHEMA(Line) {
 PROTOCOL_REPLY_SCHEMA(DeviceNode) {
     return {
         key("guid", &Self::guid),
-        key("name", &Self::name_),
+        key("name", &Self::name),
         key("ip", &Self::ip),
         key("deviceCategory", &Self::deviceCategory),
         key("sdkDeviceType", &Self::sdkDeviceType),

@@ -53,7 +53,7 @@ struct Line : IReturnData {
 
 struct DeviceNode : IReturnData {
     std::string guid;
-    std::string name_;
+    std::string name;
     std::string ip;
     int deviceCategory = 0;
     int sdkDeviceType = 0;

@@ -702,11 +702,36 @@ struct Def {
     }
 };
 
+// Whether R's names mode, items and presentKeys still reach the bases' members: a member of a record
+// with one of these names would hide them, so that a host setting record.mode would set the record's
+// own member and leave the key filter as it was. The schema macros assert all three for every record.
+template <class R>
+constexpr bool reachesFilterMode =
+    std::is_same<decltype(&R::mode), int SerializationIgnoreItemFeatures::*>::value;
+template <class R>
+constexpr bool reachesFilterItems =
+    std::is_same<decltype(&R::items), std::vector<std::string> SerializationIgnoreItemFeatures::*>::value;
+// A record with both a request and a reply base holds two IJSONStruct parts, so that the name alone
+// is ambiguous there: no member of its own hides them (one would make the name unambiguous).
+template <class R, class = void>
+struct ReachesPresentKeys : std::true_type {};
+template <class R>
+struct ReachesPresentKeys<R, std::void_t<decltype(&R::presentKeys)>>
+    : std::is_same<decltype(&R::presentKeys), std::unordered_set<std::string> IJSONStruct::*> {};
+template <class R>
+constexpr bool reachesPresentKeys = ReachesPresentKeys<R>::value;
+
 }  // namespace schema
 }  // namespace protocol
 
 // ---- source-side record macros (the header side is in Record.h) ----
 #define PROTOCOL_SCHEMA_COMMON_(R, KEYS, ROOTFN)                                                           \
+    static_assert(::protocol::schema::reachesFilterMode<R>,                                                \
+                  #R "::mode hides the key filter's SerializationIgnoreItemFeatures::mode: name it mode_"); \
+    static_assert(::protocol::schema::reachesFilterItems<R>,                                               \
+                  #R "::items hides the key filter's SerializationIgnoreItemFeatures::items: name it items_"); \
+    static_assert(::protocol::schema::reachesPresentKeys<R>,                                               \
+                  #R "::presentKeys hides IJSONStruct::presentKeys: name it presentKeys_");                 \
     namespace {                                                                                            \
     struct R##_SchemaDef : ::protocol::schema::Def<R> {                                                    \
         static ::protocol::schema::Schema make();                                                          \

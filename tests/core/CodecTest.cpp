@@ -64,7 +64,7 @@ struct Options : protocol::IReturnData {
 };
 
 struct ArrayForm : protocol::IReturnData {
-    std::vector<Inner> items;
+    std::vector<Inner> items_;
     PROTOCOL_RECORD(ArrayForm)
 };
 
@@ -142,7 +142,7 @@ PROTOCOL_REPLY_SCHEMA(Options) {
     };
 }
 
-PROTOCOL_REPLY_SCHEMA(ArrayForm) { return {whole("itemList", &Self::items)}; }
+PROTOCOL_REPLY_SCHEMA(ArrayForm) { return {whole("itemList", &Self::items_)}; }
 
 PROTOCOL_REPLY_SCHEMA(WrittenAsArray) { return {key("values", &Self::values).writeWhole()}; }
 
@@ -380,13 +380,13 @@ TEST(Codec, ConvertersArePerThread) {
 TEST(Codec, WholeArrayAndArrayForm) {
     ArrayForm a;
     readJson(a, R"([{"text":"1"},{"text":"2"}])");
-    ASSERT_EQ(a.items.size(), 2u);
+    ASSERT_EQ(a.items_.size(), 2u);
     EXPECT_TRUE(a.presentKeys.empty());
     EXPECT_TRUE(JsonEquals(writeJson(a), R"({"itemList":[{"text":"1","number":0},{"text":"2","number":0}]})"));
     // Its own written form reads as one element: the single member taken as the only item.
     readJson(a, writeJson(a));
-    ASSERT_EQ(a.items.size(), 1u);
-    EXPECT_EQ(a.items[0].text, "");
+    ASSERT_EQ(a.items_.size(), 1u);
+    EXPECT_EQ(a.items_[0].text, "");
 
     WrittenAsArray w;
     w.values = {3, 4};

@@ -8,19 +8,19 @@
 namespace conditionaltest {
 
 struct Trigger : protocol::IInboundData {
-    std::string mode;
+    std::string mode_;
     int card = 0;
     int mac = 0;
     bool low = false;
     PROTOCOL_INBOUND_RECORD(Trigger)
 };
 
-bool byCard(const Trigger& t) { return t.mode == "card"; }
-bool byMac(const Trigger& t) { return t.mode == "mac"; }
+bool byCard(const Trigger& t) { return t.mode_ == "card"; }
+bool byMac(const Trigger& t) { return t.mode_ == "mac"; }
 
 PROTOCOL_INBOUND_SCHEMA(Trigger, "trigger") {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("card", &Self::card).writtenWhen(&byCard),
         key("mac", &Self::mac).writtenWhen(&byMac),
         key("low", &Self::low).bools(BoolRead::TextTrueElseIntOne),
@@ -36,11 +36,11 @@ TEST(ConditionalKeys, WrittenOnlyWhenTheConditionHoldsAndReadAlways) {
     t.card = 1;
     t.mac = 2;
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(t), R"({"mode":"","low":false})"));
-    t.mode = "card";
+    t.mode_ = "card";
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(t), R"({"mode":"card","card":1,"low":false})"));
     t.items = {"card"};
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(t), R"({"mode":"card","low":false})"));
-    t.mode = "Card";
+    t.mode_ = "Card";
     t.items.clear();
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(t), R"({"mode":"Card","low":false})"));
     sbtest::readJson(t, R"({"mode":"x","card":5,"mac":6})");

@@ -1,10 +1,12 @@
 // A key table checks itself: readOrder names that match no key, keys read or written twice, write
 // conditions that cannot apply, and options given twice with different values are reported (the
-// registry's test fails on any), and the options of a key do not depend on their order.
+// registry's test fails on any), and the options of a key do not depend on their order. The schema
+// macros refuse a record whose own member hides a base's mode, items or presentKeys.
 #include <cjson/cJSON.h>
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Protocol/JSONStruct/Schema.h"
@@ -143,3 +145,38 @@ TEST(SchemaSelfCheck, ReadAndRecordKeysDoNotDependOnTheOptionOrder) {
     EXPECT_EQ(r.presentKeys, (std::unordered_set<std::string>{"firstRecorded", "secondRecorded"}));
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(r), R"({"first":"1","second":"2"})"));
 }
+
+// The member names the schema macros assert: a record's own mode, items or presentKeys (declared in
+// the record or in a record base between it and the bases) is caught, a dual record's two present-key
+// sets are not taken for one of its own.
+namespace hiding {
+
+struct Clean : protocol::IReturnData {};
+struct OwnMode : protocol::IReturnData {
+    int mode = 0;
+};
+struct OwnItems : protocol::IInboundData {
+    std::vector<std::string> items;
+};
+struct OwnPresentKeys : protocol::IReturnData {
+    std::unordered_set<std::string> presentKeys;
+};
+struct ModeFromRecordBase : OwnMode {};
+struct Dual : protocol::IInboundData, protocol::IReturnData {};
+struct DualWithOwnPresentKeys : protocol::IInboundData, protocol::IReturnData {
+    std::unordered_set<std::string> presentKeys;
+};
+
+using protocol::schema::reachesFilterItems;
+using protocol::schema::reachesFilterMode;
+using protocol::schema::reachesPresentKeys;
+
+static_assert(reachesFilterMode<Clean> && reachesFilterItems<Clean> && reachesPresentKeys<Clean>, "");
+static_assert(!reachesFilterMode<OwnMode> && reachesFilterItems<OwnMode>, "");
+static_assert(!reachesFilterItems<OwnItems> && reachesFilterMode<OwnItems>, "");
+static_assert(!reachesPresentKeys<OwnPresentKeys>, "");
+static_assert(!reachesFilterMode<ModeFromRecordBase>, "");
+static_assert(reachesFilterMode<Dual> && reachesFilterItems<Dual> && reachesPresentKeys<Dual>, "");
+static_assert(!reachesPresentKeys<DualWithOwnPresentKeys>, "");
+
+}  // namespace hiding

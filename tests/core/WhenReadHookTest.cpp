@@ -8,7 +8,7 @@ namespace {
 
 // A flag with a text twin that follows it, and a text whose form depends on a number read before it.
 struct WhenReadRecord : protocol::IReturnData {
-    int mode = 0;
+    int mode_ = 0;
     std::string label;
     bool flag = false;
     std::string flagText;
@@ -22,14 +22,14 @@ void flagTextFollows(WhenReadRecord& r) {
 }
 
 void labelByMode(WhenReadRecord& r) {
-    if (r.mode == 2) r.label = "[" + r.label + "]";
+    if (r.mode_ == 2) r.label = "[" + r.label + "]";
 }
 
 }  // namespace
 
 PROTOCOL_REPLY_SCHEMA(WhenReadRecord) {
     return {
-        key("mode", &Self::mode),
+        key("mode", &Self::mode_),
         key("label", &Self::label).whenRead(&labelByMode),
         key("flag", &Self::flag).whenRead(&flagTextFollows),
     };

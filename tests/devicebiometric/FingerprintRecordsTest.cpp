@@ -46,7 +46,7 @@ TEST(FingerprintRecordsTest, ReadAndWritten) {
 
 TEST(FingerprintRecordsTest, DeletionByCardWithAndWithoutItsCredentialPart) {
     FingerPrintDelete del;
-    del.mode = 1;
+    del.mode_ = 1;
     del.credNoDetail.fingerPrintID = {4};
     EXPECT_TRUE(JsonEquals(writeJson(del), R"({"mode":1,"credNoDetail":{"cardNo":"","enableCardReader":[],
         "fingerPrintID":[4],"employeeNo":""},"CardReaderDetail":{"cardReaderNo":0,"clearAllCard":false,"cardNo":""}})"));

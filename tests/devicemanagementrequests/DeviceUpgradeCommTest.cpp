@@ -10,7 +10,7 @@ class DeviceUpgradeComm : public sbtest::RequestTableTest {};
 
 TEST_F(DeviceUpgradeComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     protocol::DeviceUpgradeConfig config;
-    config.mode = 1;
+    config.mode_ = 1;
     config.beginTime = "01:00";
     config.endTime = "05:00";
     protocol::DeviceList devices;
@@ -29,7 +29,7 @@ TEST_F(DeviceUpgradeComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply)
          [] {
              protocol::DeviceUpgradeConfigData out;
              bool ok = svcbridge::CGetUpgradeConfig::request(out);
-             EXPECT_EQ(out.deviceUpgradeConfig.mode, 2);
+             EXPECT_EQ(out.deviceUpgradeConfig.mode_, 2);
              EXPECT_EQ(out.deviceUpgradeConfig.endTime, "03:00");
              return ok;
          },

@@ -164,11 +164,11 @@ TEST(EmapRecords, FalseAlarmAndLearningDocuments) {
     EXPECT_EQ(clear.opt, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(JsonEquals(writeJson(clear), R"({"@opt":[true,false,true]})"));
 
-    protocol::DisplayMode display;  // its "mode" member hides the key filter's
-    display.SerializationIgnoreItemFeatures::mode = 1;
+    protocol::DisplayMode display;
+    display.mode = 1;
     display.items = {"mode"};
     EXPECT_TRUE(JsonEquals(writeJson(display), R"({"mode":""})"));
-    display.SerializationIgnoreItemFeatures::mode = 0;
+    display.mode = 0;
     EXPECT_EQ(writeJson(display), "{}");
 }
 

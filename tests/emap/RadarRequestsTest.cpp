@@ -33,7 +33,7 @@ TEST_F(RadarRequests, CommandsConditionsAndDocuments) {
     protocol::DetectInfoData info;
     protocol::ZoneDrawingMode mode;
     protocol::ZoneDrawingMode modeIn;
-    modeIn.mode = "polygon";
+    modeIn.mode_ = "polygon";
     protocol::ZoneListData zones;
     protocol::ZoneIn zone;
     zone.id = 2;
@@ -63,7 +63,7 @@ TEST_F(RadarRequests, CommandsConditionsAndDocuments) {
          doc(10000), reads(answer(R"({"DetectInfo":{"pitchangle":12.8}})"),
                            [&] { EXPECT_EQ(info.detectInfo.pitchangle, 12.0); })},
         {"zone mode", [&] { return CEmapRadarElementComm::getRadarZoneMode(mode, guid); }, kPath, 2, doc(10001),
-         reads(answer(R"({"ZoneDrawingMode":{"mode":"line"}})"), [&] { EXPECT_EQ(mode.mode, "line"); })},
+         reads(answer(R"({"ZoneDrawingMode":{"mode":"line"}})"), [&] { EXPECT_EQ(mode.mode_, "line"); })},
         {"set zone mode", [&] { return CEmapRadarElementComm::setRadarZoneMode(modeIn, guid); }, kPath, 2,
          commandBody(10002, "", svcbridge::StructToJSONString(modeIn)), reads()},
         {"zones", [&] { return CEmapRadarElementComm::getRadarZoneInfo(zones, guid); }, kPath, 2, doc(10003),

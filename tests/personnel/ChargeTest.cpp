@@ -22,7 +22,7 @@ TEST(ChargeRecords, BodiesInTheirWriteOrder) {
     check.consumptionAmount = "3.20";
     check.consumptionTimes = 1;
     check.checkType = 2;
-    check.mode = "m";
+    check.mode_ = "m";
 
     struct Case {
         const char* what;

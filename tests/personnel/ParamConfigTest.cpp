@@ -72,10 +72,10 @@ TEST(ParamConfigRecords, KeyLookupAndBoolRule) {
 
 TEST(ParamConfigRecords, MissingNestedKeepsValuesAndFilterDropsNested) {
     pc::IssueCardConfig issue;
-    issue.smartCard.mode = 7;
+    issue.smartCard.mode_ = 7;
     sbtest::readJson(issue, R"({"normalCard":{"mode":1}})");
-    EXPECT_EQ(issue.smartCard.mode, 7);
-    EXPECT_EQ(issue.normalCard.mode, 1);
+    EXPECT_EQ(issue.smartCard.mode_, 7);
+    EXPECT_EQ(issue.normalCard.mode_, 1);
     EXPECT_EQ(issue.presentKeys, std::unordered_set<std::string>{"normalCard"});
 
     issue.items = {"smartCard"};
