@@ -31,7 +31,8 @@ std::string batchBody(int command, const std::string& condition, const std::stri
                       const std::string& guid, bool cancel) {
     return R"({"batchPassThroughReq":{"guid":)" + quoted(guid) + R"(,"flagGuid":"","cancel":)" +
            (cancel ? "true" : "false") + R"(,"getPreviousData":false,"command":)" + std::to_string(command) +
-           R"(,"hasNext":false,"condBuffer":)" + quoted(condition) + R"(,"condBufferEncoding":)" + quoted(condEncoding) +
+           R"(,"hasNext":false,"condBuffer":)" + quoted(condition) +
+           R"(,"condBufferEncoding":)" + quoted(condEncoding) +
            R"(,"maxResultNum":0,"batchSendDataList":[]}})";
 }
 

@@ -42,10 +42,12 @@ TEST(VisitorConfigDocuments, RightsReadAndWriteByTheirOwnRules) {
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(right), R"({"remark":"r"})"));
 
     protocol::VisitorRightList single;
-    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(single), R"({"VisitorRight":{"VisitorRight":{"default":false}}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(single),
+                                   R"({"VisitorRight":{"VisitorRight":{"default":false}}})"));
 
     protocol::VisitorRightListCfg list;
-    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(list), R"({"VisitorRightListCfg":{"VisitorRightList":[]}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(list),
+                                   R"({"VisitorRightListCfg":{"VisitorRightList":[]}})"));
     sbtest::readJson(list, R"({"VisitorRightList":[5,{"uuid":"a"}]})");
     ASSERT_EQ(list.visitorRightList.size(), 2u);
     EXPECT_EQ(list.visitorRightList[0].uuid, "");

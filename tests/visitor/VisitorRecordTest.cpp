@@ -104,7 +104,8 @@ TEST_F(RecordComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     runTable(
         {
             {"page", [&] { return svcbridge::RecordComm::getRecord(page, condition); },
-             "/vireo/v1/accessController/visitor/visitorRecord", 2, sbtest::underRoot("queryVisitorRecordCondition", condition),
+             "/vireo/v1/accessController/visitor/visitorRecord", 2,
+             sbtest::underRoot("queryVisitorRecordCondition", condition),
              reads(R"({"queryVisitorRecordResultList":{"total":3,"visitorRecordResultList":[{"guid":"r"}]}})",
                    [&] {
                        EXPECT_EQ(page.queryVisitorRecordResultList.total, 3);
