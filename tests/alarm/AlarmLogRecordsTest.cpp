@@ -1,6 +1,7 @@
 // The alarm-log query body, its rows and replies, and the details of one row.
 #include <cjson/cJSON.h>
 
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Alarm/AlarmLogCondition.h"
 #include "JSONStruct/Alarm/AlarmLogReplies.h"
 #include "support/RecordCases.h"
@@ -160,6 +161,6 @@ TEST(AlarmLogRecords, ReplyQuirks) {
         readWrite<IdCardInfo>("sex is a number, idNum a text", R"({"sex":"1","idNum":1234})",
                               R"({"name":"","idNum":"","sex":0,"idCardUrl":"","address":""})", {"sex", "idNum"}),
     });
-    EXPECT_TRUE(JsonEquals(underRoot(AlarmLogDetailQueryCondition()),
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(AlarmLogDetailQueryCondition()),
                            R"({"alarmLogDetailQueryCondition":{"alarmLogGuid":"","idCardGuid":"","occurTime":""}})"));
 }

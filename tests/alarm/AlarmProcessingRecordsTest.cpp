@@ -1,4 +1,5 @@
 // Processing entries, QIRA model nicknames, event GUID replies and the event-log configuration.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Alarm/AlarmProcessing.h"
 #include "support/RecordCases.h"
 #include "support/RequestTable.h"
@@ -55,5 +56,6 @@ TEST(AlarmProcessingRecords, Quirks) {
                                           R"({"expiredTime":30})", {}),
     });
     EXPECT_STREQ(protocol::EventLogConfig().name(), "logConfig");
-    EXPECT_TRUE(JsonEquals(underRoot(QIRANickNameInData()), R"({"qiraNickNameInData":{"QIRANickName":[]}})"));
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(QIRANickNameInData()),
+                           R"({"qiraNickNameInData":{"QIRANickName":[]}})"));
 }

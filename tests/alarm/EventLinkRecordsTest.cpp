@@ -1,4 +1,5 @@
 // Event linkages of resources, camera channels and alarm inputs.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Alarm/EventLink.h"
 #include "support/RecordCases.h"
 #include "support/RequestTable.h"
@@ -117,5 +118,5 @@ TEST(EventLinkRecords, ChannelAndAlarmInputQuirks) {
                                           EXPECT_TRUE(r.enable);
                                       }),
     });
-    EXPECT_TRUE(JsonEquals(underRoot(AlarmInEvent()), R"({"AlarmInEvent":{"eventType":0}})"));
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(AlarmInEvent()), R"({"AlarmInEvent":{"eventType":0}})"));
 }

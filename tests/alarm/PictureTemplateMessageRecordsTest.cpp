@@ -1,4 +1,5 @@
 // Picture storage, event templates and alarm messages.
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Alarm/AlarmMessage.h"
 #include "JSONStruct/Alarm/AlarmPicStorage.h"
 #include "JSONStruct/Alarm/EventTemplate.h"
@@ -46,8 +47,9 @@ TEST(PictureStorageRecords, Quirks) {
     });
     AlarmPicStorageConfigQuery query;
     query.isDefault = true;
-    EXPECT_TRUE(JsonEquals(underRoot(query), R"({"alarmPicStorageConfigQuery":{"isDefault":true}})"));
-    EXPECT_TRUE(JsonEquals(underRoot(AlarmPicStorageConfig()),
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(query),
+                           R"({"alarmPicStorageConfigQuery":{"isDefault":true}})"));
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(AlarmPicStorageConfig()),
                            R"({"alarmPicStorageConfig":{"configParams":{"isEnabled":false,"diskName":""},
                                "serverDisksInfo":[]}})"));
 }

@@ -1,6 +1,7 @@
 // The pass-through exchange alone: the transport's result, with whatever body the exchange left for a
 // reply rule of the caller's own.
 #include "Application/Core/PassThrough.h"
+#include "support/PassThroughBodies.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -15,6 +16,7 @@ TEST_F(PassThroughExchange, HandsBackTheTransportsResultAndTheBodyItLeft) {
     EXPECT_EQ(rsp.body, "not even JSON");
     EXPECT_EQ(last().params.url, "/vireo/v1/internal/deviceManagement/devices/d%2F1/dagPassThrough");
     EXPECT_EQ(last().params.method, 2);
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, sbtest::dagBody(7, "c")));
 
     svcbridge::RspInfos failed;
     failWithBody("{\"code\":\"1-2\"}");

@@ -4,6 +4,7 @@
 #include "Application/Core/PassThrough.h"
 #include "Application/DeviceManagement/PassThroughComm.h"
 #include "Protocol/JSONStruct/Schema.h"
+#include "support/PassThroughBodies.h"
 #include "support/TestSupport.h"
 
 using sbtest::JsonEquals;
@@ -17,13 +18,7 @@ struct AcsWorkStatus : protocol::IReturnData {
 PROTOCOL_REPLY_SCHEMA(AcsWorkStatus) { return {key("doorLockStatus", &Self::doorLockStatus)}; }
 
 std::string dagReply(const std::string& outBuffer, const std::string& code = "0-0") {
-    cJSON* text = cJSON_CreateString(outBuffer.c_str());
-    char* quoted = cJSON_PrintUnformatted(text);
-    std::string body = R"({"code":")" + code + R"(","data":{"dagPassThroughRsp":{"outBuffer":)" + quoted +
-                       R"(,"statusBuffer":"st"}}})";
-    cJSON_free(quoted);
-    cJSON_Delete(text);
-    return body;
+    return sbtest::envelope(sbtest::dagData(outBuffer, "st"), code);
 }
 }  // namespace ptroad
 
@@ -115,6 +110,8 @@ TEST_F(PassThroughRoad, GenericDeviceHttpAndIotTakeTheirTimeLimit) {
     EXPECT_EQ(korvaOut.korvaPassThroughRsp.statusBuffer, "s");
     EXPECT_EQ(last().params.url, "/vireo/v1/deviceManagement/devices/k/korvaPassThrough");
     EXPECT_EQ(last().params.timeout, 45000);
+    EXPECT_TRUE(
+        JsonEquals(last().params.body, sbtest::korvaBody("GET /KORVA/Security/users/1/capabilities", "", 45000)));
     reply("{}");
     ASSERT_TRUE(svcbridge::CInterKORVAPassThroughComm::request(korvaOut, korva, "k"));
     EXPECT_EQ(last().params.url, "/vireo/v1/internal/deviceManagement/devices/k/korvaPassThrough");
@@ -143,6 +140,7 @@ TEST_F(PassThroughRoad, BatchResultsAreReadOnePerElement) {
         {"id":"2","outBuffer":"{\"AcsWorkStatus\":{\"doorLockStatus\":2}}"}]}}})");
     ASSERT_TRUE(svcbridge::BatchPassThrough("d", svcbridge::PathForm::Internal, request).fetchReply(replyData));
     EXPECT_EQ(last().params.url, "/vireo/v1/internal/deviceManagement/devices/d/batchPassThrough");
+    EXPECT_TRUE(JsonEquals(last().params.body, sbtest::batchBody(9202, "", "json")));
     const auto& rsp = replyData.batchPassThroughRsp;
     EXPECT_TRUE(rsp.isFinish);
     EXPECT_EQ(rsp.batchReturnDataList[0].code, "0-0");

@@ -58,18 +58,18 @@ TEST_F(DeviceRegistryComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
     protocol::DeviceAddReq addSent = add;
     addSent.username = "enc(admin)";
     addSent.password = "enc(secret)";
-    const std::string addBody = underRoot(addSent);
+    const std::string addBody = underRoot("deviceAddReq", addSent);
 
     protocol::DeviceList list;
     list.guidList = {"g1", "g2"};
     const protocol::DeviceQueryCondition query = condition();
 
     const protocol::DeviceBasicInfo info = basicInfo();
-    protocol::DeviceBasicInfo infoSent = info;
-    infoSent.username = "enc(u)";
-    infoSent.password = "enc(p)";
-    infoSent.secret_key = "enc(s)";
-    const std::string modBody = R"({"deviceModificationReq":{"deviceBasicInfo":)" + sbtest::writeJson(infoSent) + "}}";
+    // The three credentials travel enciphered; the extra settings are left out.
+    const std::string modBody =
+        R"J({"deviceModificationReq":{"deviceBasicInfo":{"alias":"hall","addMode":0,"address":"10.0.0.6","port":0,)J"
+        R"J("deviceInfo":"","username":"enc(u)","password":"enc(p)","enableDDNS":false,"upnpMappingMode":0,)J"
+        R"J("useTls":0,"remark":"","access_key":"","secret_key":"enc(s)"}}})J";
 
     protocol::DeviceResultListData results;
     protocol::DeviceResponseListData all;
@@ -93,20 +93,20 @@ TEST_F(DeviceRegistryComm, EachRequestSendsItsPathMethodTimeoutAndBody) {
         {"CDeleteDevice", [&] { return svcbridge::CDeleteDevice::request(results, list); }, kDevices, 3,
          R"({"deviceList":{"guidList":["g1","g2"],"password":"","filepath":""}})", reads(resultData, checkResults)},
         {"CGetAllDeviceInfo", [&] { return svcbridge::CGetAllDeviceInfo::request(all, query); }, kDevices, 2,
-         underRoot(query), reads(kTwoDevices).check([&] {
+         underRoot("deviceQueryCondition", query), reads(kTwoDevices).check([&] {
              ASSERT_EQ(all.deviceResponseList.size(), 2u);
              EXPECT_EQ(all.deviceResponseList[1].username, "u2");
          })},
         {"CInteralGetAllDeviceInfo", [&] { return svcbridge::CInteralGetAllDeviceInfo::request(all, query); },
-         kInternalDevices, 2, underRoot(query), reads(kTwoDevices).check([&] {
+         kInternalDevices, 2, underRoot("deviceQueryCondition", query), reads(kTwoDevices).check([&] {
              ASSERT_EQ(all.deviceResponseList.size(), 2u);
              EXPECT_EQ(all.deviceResponseList[1].username, "enc(u2)");
          })},
         {"CGetSingleDevicesComm", [&] { return svcbridge::CGetSingleDevicesComm::request(one, query, kGuid); },
-         kDevices + "/" + kGuid, 2, underRoot(query),
+         kDevices + "/" + kGuid, 2, underRoot("deviceQueryCondition", query),
          reads(kOneDevice, [&] { EXPECT_EQ(one.deviceResponse.password, "p"); })},
         {"CInternalGetDeviceComm", [&] { return svcbridge::CInternalGetDeviceComm::request(one, query, kGuid); },
-         kInternalDevices + "/" + kGuid, 2, underRoot(query),
+         kInternalDevices + "/" + kGuid, 2, underRoot("deviceQueryCondition", query),
          reads(kOneDevice, [&] { EXPECT_EQ(one.deviceResponse.password, "enc(p)"); })},
         {"CModDevice", [&] { return svcbridge::CModDevice::request(info, kGuid); }, kDevices + "/" + kGuid, 1, modBody,
          command()},
@@ -137,7 +137,8 @@ TEST_F(DeviceRegistryComm, EncipheringWorksOnACopyOfTheCallersRecord) {
     ASSERT_EQ(encryption->encryptCalls.size(), 1u);
     EXPECT_EQ(encryption->encryptCalls[0], (std::vector<std::string>{"admin", "secret"}));
     EXPECT_EQ(encryption->sessionIds, (std::vector<std::string>{""}));
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(add), sbtest::writeJson(addRequest())));
+    EXPECT_EQ(add.username, "admin");
+    EXPECT_EQ(add.password, "secret");
 
     const protocol::DeviceBasicInfo info = basicInfo();
     EXPECT_TRUE(svcbridge::CModDevice::request(info, kGuid));

@@ -1,10 +1,10 @@
 // Doors, zones, partitions and relays: what each request sends, what it fills in, how it treats a
 // failed or unreadable reply, and the access-control device state read through the pass-through.
-#include <cjson/cJSON.h>
-
 #include "Application/DeviceManagement/DoorZonePartitionRelayComm.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
+using sbtest::dagData;
 using sbtest::Expect;
 using sbtest::Outcome;
 using sbtest::RequestCase;
@@ -21,16 +21,6 @@ const std::string kPartition = "part_02";
 
 std::string pub(const std::string& suffix) { return kPublic + std::string(kDevice) + suffix; }
 std::string internal(const std::string& suffix) { return kInternal + std::string(kDevice) + suffix; }
-
-// The pass-through envelope around a device answer.
-std::string dagData(const std::string& outBuffer) {
-    cJSON* text = cJSON_CreateString(outBuffer.c_str());
-    char* quoted = cJSON_PrintUnformatted(text);
-    std::string data = std::string(R"({"dagPassThroughRsp":{"outBuffer":)") + quoted + R"(,"statusBuffer":"s"}})";
-    cJSON_free(quoted);
-    cJSON_Delete(text);
-    return data;
-}
 
 class DoorZoneComm : public sbtest::RequestTableTest {};
 

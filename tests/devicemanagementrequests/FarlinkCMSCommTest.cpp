@@ -1,10 +1,11 @@
-#include <cjson/cJSON.h>
-
-#include "Application/Core/RequestTemplates.h"
 #include "Application/DeviceManagement/FarlinkCMSComm.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using sbtest::command;
+using sbtest::dagBody;
+using sbtest::dagData;
+using sbtest::formatted;
 using sbtest::reads;
 using sbtest::RequestCase;
 
@@ -12,21 +13,6 @@ namespace {
 
 const std::string kGuid = "0A1B2C3D-0000-4000-8000-00000000ABCD";
 const std::string kDevice = "/vireo/v1/deviceManagement/devices/" + kGuid;
-
-// A JSON text holding `text` as a string value, quotes and escapes included.
-std::string quoted(const std::string& text) {
-    return sbtest::printAndDelete(cJSON_CreateString(text.c_str()));
-}
-
-std::string dagBody(int command, const std::string& condition, const std::string& input) {
-    return R"({"dagPassThroughReq":{"command":)" + std::to_string(command) + R"(,"condBuffer":)" + quoted(condition) +
-           R"(,"inBuffer":)" + quoted(input) + "}}";
-}
-
-// "data" of a pass-through reply carrying the device's answer.
-std::string dagData(const std::string& outBuffer) {
-    return R"({"dagPassThroughRsp":{"outBuffer":)" + quoted(outBuffer) + R"(,"statusBuffer":""}})";
-}
 
 class FarlinkCMSComm : public sbtest::RequestTableTest {};
 
@@ -94,7 +80,11 @@ TEST_F(FarlinkCMSComm, RequestsSendTheirPathMethodAndBody) {
              EXPECT_EQ(files.RecFileInfoList[0].FileName, "a.mp4");
          })},
         {"start playback", [&] { return svcbridge::CFarlinkCMSComm::request(playBack, session, kGuid); },
-         kDevice + "/farlink/startPalyback", 1, svcbridge::StructToJSONString(playBack),
+         kDevice + "/farlink/startPalyback", 1,
+         R"({"FarlinkPlayBackParam":{"Channel":0,"PlayBackMode":0,"StreamPackage":0,)"
+         R"("PlayBackbyName":{"FileName":"f","SeekType":0,"FileOffset":0,"FileSpan":0},)"
+         R"("PlayBackbyTime":{"StartTime":"","StopTime":"","LocalOrUTC":0,"DuplicateSegment":0},)"
+         R"("StreamSever":{"StreamIP":"","StreamPlayBackPort":0}}})",
          reads(sessionData, sessionRead)},
         {"operate playback", [&] { return svcbridge::CFarlinkCMSComm::request(operate, kGuid); },
          kDevice + "/farlink/operatePalyback", 1, R"({"FarlinkPlayBackOperateParam":{"OperateMode":3,"SessionID":77}})",
@@ -106,7 +96,11 @@ TEST_F(FarlinkCMSComm, RequestsSendTheirPathMethodAndBody) {
              EXPECT_EQ(profile.maxSearchTracks, 4);
          })},
         {"search pictures and files", [&] { return svcbridge::CFarlinkCMSComm::request(search, found, kGuid); },
-         kDevice + "/dagPassThrough", 2, dagBody(8501, "1", svcbridge::StructToJSONString(search)),
+         kDevice + "/dagPassThrough", 2,
+         dagBody(8501, "1",
+                 formatted(R"({"SearchRecPicFileParam":{"SearchID":"s-1","TrackIDList":[101],"TimeSpanList":[],)"
+                           R"("ContentTypeList":[],"UploadState":"","LockState":"","MaxResults":0,)"
+                           R"("searchResultPosition":0,"Metadata":""}})")),
          reads(dagData(R"({"cmsearchresult":{"searchID":"s-1","numOfMatches":"1","matchList":[{"trackID":"101"}]}})"))
              .check([&] {
                  EXPECT_EQ(found.numOfMatches, 1);

@@ -3,6 +3,7 @@
 #include "Application/DeviceManagement/PassThroughComm.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "Protocol/JSONStruct/Schema.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using namespace svcbridge;
@@ -19,11 +20,7 @@ struct UserCount : protocol::IReturnData {
 };
 PROTOCOL_REPLY_SCHEMA(UserCount) { return {key("userNumber", &Self::userNumber)}; }
 
-std::string korvaReply(const std::string& outBuffer) {
-    cJSON* text = cJSON_CreateString(outBuffer.c_str());
-    std::string quoted = sbtest::printAndDelete(text);
-    return envelope(R"({"korvaPassThroughRsp":{"outBuffer":)" + quoted + R"(,"statusBuffer":"st"}})");
-}
+std::string korvaReply(const std::string& outBuffer) { return envelope(sbtest::korvaData(outBuffer, "st")); }
 }  // namespace passthroughtest
 
 using namespace passthroughtest;

@@ -103,7 +103,7 @@ TEST(EmapRecords, HotSpotsAndZonesInTheirWriterOrder) {
     protocol::hotZoneAdd add;
     readJson(add, R"({"locationMapGuid":"m"})");
     EXPECT_EQ(add.locationMapGuid, "m");
-    EXPECT_EQ(sbtest::underRoot(add).rfind(R"({" hotZoneAdd":)", 0), 0u);
+    EXPECT_STREQ(add.name(), " hotZoneAdd");
 }
 
 TEST(EmapRecords, RadarDetectionSettings) {
@@ -143,7 +143,7 @@ TEST(EmapRecords, ZoneListsFromObjectsOrFromArraysOnly) {
     const auto keys = writtenKeys(sent);
     EXPECT_EQ(keys.size(), 17u);
     EXPECT_EQ(writtenKeys(reported).size(), 18u);
-    EXPECT_EQ(sbtest::underRoot(sent).rfind(R"({"Zone":)", 0), 0u);
+    EXPECT_STREQ(sent.name(), "Zone");
 }
 
 TEST(EmapRecords, FalseAlarmAndLearningDocuments) {

@@ -40,9 +40,13 @@ TEST_F(MapRequests, QueriesAdditionsDeletionsAndSetters) {
              EXPECT_EQ(spot.hotSpotGetSingle.color, 2147483647);
          })},
         {"hot zones", [&] { return CEmapElementComm::getAllHotzones(zones, "m1"); }, kMaps + "/m1/hotZoneInfos", 2, "",
-         reads()},
+         reads(R"({"hotZoneGetList":[{"hotZoneGuid":"z1","associatedMapGuid":"m2"}]})", [&] {
+             ASSERT_EQ(zones.hotZoneGetList.size(), 1u);
+             EXPECT_EQ(zones.hotZoneGetList[0].associatedMapGuid, "m2");
+         })},
         {"one hot zone", [&] { return CEmapElementComm::getHotzone(zone, "z", ""); }, kMaps + "//hotZoneInfos/z", 2, "",
-         reads()},
+         reads(R"({"hotZoneGetSingle":{"locationMapGuid":"m3"}})",
+               [&] { EXPECT_EQ(zone.hotZoneGetSingle.locationMapGuid, "m3"); })},
         {"add hot spot", [&] { return CEmapElementComm::putHotspot(hotSpot, "m1", newGuid); },
          kMaps + "/m1/hotSpotInfos", 1,
          R"({"hotSpotAdd":{"hotSpotList":[{"name":"s","mapGuid":"","entityGuid":"","xPos":0,"yPos":0,"color":0,

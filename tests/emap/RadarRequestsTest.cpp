@@ -1,27 +1,17 @@
 // Radar requests: numbered device commands through the pass-through, with their condition and
 // document, and the device's answer read into the caller's record.
-#include <cjson/cJSON.h>
-
-#include "Application/Core/PassThrough.h"
 #include "Application/EMap/EmapRadarElementComm.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
+using sbtest::dagBody;
+using sbtest::dagData;
+using sbtest::formatted;
 using svcbridge::CEmapRadarElementComm;
 
 namespace {
 
 const std::string kPath = "/vireo/v1/deviceManagement/devices/r1/dagPassThrough";
-
-// The pass-through body of a command, with its condition and input document.
-std::string commandBody(int command, const std::string& condition = "", const std::string& input = "") {
-    return sbtest::underRoot(svcbridge::dagCommand(command, condition, input));
-}
-
-// The envelope "data" carrying a device answer.
-std::string answer(const std::string& document) {
-    cJSON* text = cJSON_CreateString(document.c_str());
-    return R"({"dagPassThroughRsp":{"outBuffer":)" + sbtest::printAndDelete(text) + "}}";
-}
 
 }  // namespace
 
@@ -53,61 +43,92 @@ TEST_F(RadarRequests, CommandsConditionsAndDocuments) {
     protocol::AlarmLineCapData lineCap;
     protocol::AlarmRuleCapData ruleCap;
     using sbtest::reads;
-    const auto doc = [](int c) { return commandBody(c); };
+    const auto doc = [](int c) { return dagBody(c); };
 
     runTable({
         {"detection capability", [&] { return CEmapRadarElementComm::getDetectCap(cap, guid); }, kPath, 2, doc(10019),
-         reads(answer(R"({"DetectInfoCap":{"angle":{"@min":-60,"@max":60}}})"),
+         reads(dagData(R"({"DetectInfoCap":{"angle":{"@min":-60,"@max":60}}})"),
                [&] { EXPECT_EQ(cap.detectInfoCap.angle.min, -60.0); })},
         {"detection settings", [&] { return CEmapRadarElementComm::getDetectInfoCfg(info, guid); }, kPath, 2,
-         doc(10000), reads(answer(R"({"DetectInfo":{"pitchangle":12.8}})"),
+         doc(10000), reads(dagData(R"({"DetectInfo":{"pitchangle":12.8}})"),
                            [&] { EXPECT_EQ(info.detectInfo.pitchangle, 12.0); })},
         {"zone mode", [&] { return CEmapRadarElementComm::getRadarZoneMode(mode, guid); }, kPath, 2, doc(10001),
-         reads(answer(R"({"ZoneDrawingMode":{"mode":"line"}})"), [&] { EXPECT_EQ(mode.mode_, "line"); })},
+         reads(dagData(R"({"ZoneDrawingMode":{"mode":"line"}})"), [&] { EXPECT_EQ(mode.mode_, "line"); })},
         {"set zone mode", [&] { return CEmapRadarElementComm::setRadarZoneMode(modeIn, guid); }, kPath, 2,
-         commandBody(10002, "", svcbridge::StructToJSONString(modeIn)), reads()},
+         dagBody(10002, "", formatted(R"({"ZoneDrawingMode":{"mode":"polygon"}})")), reads()},
         {"zones", [&] { return CEmapRadarElementComm::getRadarZoneInfo(zones, guid); }, kPath, 2, doc(10003),
-         reads(answer(R"({"List":[{"Zone":{"id":3}}]})"), [&] { EXPECT_EQ(zones.list.at(0).zone.id, 3); })},
+         reads(dagData(R"({"List":[{"Zone":{"id":3}}]})"), [&] { EXPECT_EQ(zones.list.at(0).zone.id, 3); })},
         {"set zone", [&] { return CEmapRadarElementComm::setRadarZoneInfo(zone, guid, -3); }, kPath, 2,
-         commandBody(10004, "-3", svcbridge::StructToJSONString(zone)), reads()},
+         dagBody(10004, "-3", formatted(sbtest::underRoot("Zone", zone))), reads()},
         {"arm", [&] { return CEmapRadarElementComm::setArmRadar("x", guid); }, kPath, 2, doc(10006), reads()},
         {"disarm", [&] { return CEmapRadarElementComm::setDisarmRadar("x", guid); }, kPath, 2, doc(10007), reads()},
         {"arming state", [&] { return CEmapRadarElementComm::getRadarArmStatus(arming, guid); }, kPath, 2, doc(10008),
-         reads(answer(R"({"SubSysList":[{"SubSys":{"alarm":1}},{"SubSys":{"alarm":true}}]})"), [&] {
+         reads(dagData(R"({"SubSysList":[{"SubSys":{"alarm":1}},{"SubSys":{"alarm":true}}]})"), [&] {
              ASSERT_EQ(arming.subSysList.size(), 2u);
              EXPECT_FALSE(arming.subSysList[0].subSys.alarm);
              EXPECT_TRUE(arming.subSysList[1].subSys.alarm);
          })},
         {"false-alarm areas", [&] { return CEmapRadarElementComm::getFalseAlarmAreaInfo(areas, guid); }, kPath, 2,
-         doc(10009), reads(answer("{}"))},
+         doc(10009),
+         reads(dagData(R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":[{"x":1.5,"radius":3}]}})"), [&] {
+             ASSERT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.size(), 1u);
+             EXPECT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList[0].x, 1.5);
+             EXPECT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList[0].radius, 3.0);
+         })},
         {"set false-alarm areas", [&] { return CEmapRadarElementComm::setFalseAlarmAreaInfo(areaCfg, guid); }, kPath,
-         2, commandBody(10010, "", svcbridge::StructToJSONString(areaCfg)), reads()},
+         2, dagBody(10010, "", formatted(R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":[]}})")), reads()},
         {"false-alarm capability", [&] { return CEmapRadarElementComm::setFalseAlarmAreaCap(areaCap, guid); }, kPath,
-         2, doc(10011), reads(answer("{}"))},
+         2, doc(10011), reads(dagData(R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":{"@size":8}}})"), [&] {
+             EXPECT_EQ(areaCap.virtualSceneryMarkCfgCap.virtualSceneryAreaList.size, 8);
+         })},
         {"landform capability", [&] { return CEmapRadarElementComm::getLandformsLearningCap(landCap, guid); }, kPath,
-         2, doc(10012), reads(answer("{}"))},
+         2, doc(10012), reads(dagData(R"({"landformsLearning":{"@opt":["auto"]}})"), [&] {
+             EXPECT_EQ(landCap.landformsLearning.opt, (std::vector<std::string>{"auto"}));
+         })},
         {"landform learning", [&] { return CEmapRadarElementComm::getLandformsLearning(land, guid, 7); }, kPath, 2,
-         commandBody(10013, "7"), reads(answer("{}"))},
+         dagBody(10013, "7"),
+         reads(dagData(R"({"landformsLearning":"manual","clearHistoricLandformInfoEnabled":true})"), [&] {
+             EXPECT_EQ(land.landformsLearning, "manual");
+             EXPECT_TRUE(land.clearHistoricLandformInfoEnabled);
+         })},
         {"display mode", [&] { return CEmapRadarElementComm::setRadarDisplayMode(display, guid); }, kPath, 2,
-         commandBody(10015, "", svcbridge::StructToJSONString(display)), reads()},
+         dagBody(10015, "", formatted(R"({"DisplayMode":{"mode":""}})")), reads()},
         {"preset points", [&] { return CEmapRadarElementComm::getPresetPointSetting(linkage, guid, 1); }, kPath, 2,
-         commandBody(10016, "1"), reads(answer("{}"))},
+         dagBody(10016, "1"), reads(dagData(R"({"VideoLinkage":{"linkage":"l1","alarmLine":[4]}})"), [&] {
+             EXPECT_EQ(linkage.videoLinkage.linkage, "l1");
+             EXPECT_EQ(linkage.videoLinkage.alarmLine, (std::vector<int>{4}));
+         })},
         {"set preset points", [&] { return CEmapRadarElementComm::setPresetPointSetting(linkageIn, guid, 1); }, kPath,
-         2, commandBody(10017, "1", svcbridge::StructToJSONString(linkageIn)), reads()},
+         2,
+         dagBody(10017, "1",
+                 formatted(R"({"VideoLinkage":{"linkage":"","alarmLine":[],"presetEnabled":false,"ZonePreset":[],)"
+                           R"("AlarmLinePreset":[],"ZoneAssistLinkage":[],"AlarmLineAssistLinkage":[]}})")),
+         reads()},
         {"preset switch", [&] { return CEmapRadarElementComm::setPresetPointEnable(enable, guid, 1); }, kPath, 2,
-         commandBody(10017, "1", svcbridge::StructToJSONString(enable)), reads()},
+         dagBody(10017, "1", formatted(R"({"VideoLinkage":{"linkage":"","alarmLine":[],"presetEnabled":false}})")),
+         reads()},
         {"learning environment", [&] { return CEmapRadarElementComm::getLearningEnvironment(environment, guid); },
-         kPath, 2, doc(10018), reads(answer(R"({"learningTime":30.7})"),
+         kPath, 2, doc(10018), reads(dagData(R"({"learningTime":30.7})"),
                                      [&] { EXPECT_EQ(environment.learningTime, 30); })},
         {"learning capability", [&] { return CEmapRadarElementComm::getLearningEnvironmentCap(environmentCap, guid); },
-         kPath, 2, doc(10020), reads(answer("{}"))},
+         kPath, 2, doc(10020),
+         reads(dagData(R"({"EnvironmentManualLearningCap":{"isSupportLearningStatus":true}})"), [&] {
+             EXPECT_TRUE(environmentCap.environmentManualLearningCap.isSupportLearningStatus);
+         })},
         {"learning status", [&] { return CEmapRadarElementComm::getLearningEnviStatus(status, guid); }, kPath, 2,
-         doc(10023), reads(answer("{}"))},
+         doc(10023), reads(dagData(R"({"LearningStatus":{"time":12,"status":"done"}})"), [&] {
+             EXPECT_EQ(status.learningStatus.time, 12);
+             EXPECT_EQ(status.learningStatus.status, "done");
+         })},
         {"alarm-line capability", [&] { return CEmapRadarElementComm::getAlarmLineCap(lineCap, guid); }, kPath, 2,
-         doc(10021), reads(answer(R"({"AlarmLineCap":{"alarmLineNo":{"@min":1,"@max":8}}})"),
+         doc(10021), reads(dagData(R"({"AlarmLineCap":{"alarmLineNo":{"@min":1,"@max":8}}})"),
                            [&] { EXPECT_EQ(lineCap.alarmLineCap.alarmLineNo.max, 8); })},
         {"alarm-rule capability", [&] { return CEmapRadarElementComm::getAlarmLineRuleCap(ruleCap, guid); }, kPath, 2,
-         doc(10022), reads(answer("{}"))},
+         doc(10022),
+         reads(dagData(R"({"AlarmRuleCap":{"alarmLineRuleNo":{"@min":1,"@max":4},"isSptDistance":true}})"), [&] {
+             EXPECT_EQ(ruleCap.alarmRuleCap.alarmLineRuleNo.max, 4);
+             EXPECT_TRUE(ruleCap.alarmRuleCap.isSptDistance);
+         })},
     }, sbtest::kFailurePaths);
 }
 
@@ -115,18 +136,18 @@ TEST_F(RadarRequests, DeviceAnswersThatAreNoDocumentFail) {
     protocol::DetectInfoData info;
     info.detectInfo.angle = 5;
     for (const char* text : {"", "not JSON"}) {
-        replyData(answer(text));
+        replyData(dagData(text));
         EXPECT_FALSE(CEmapRadarElementComm::getDetectInfoCfg(info, "r1")) << text;
         EXPECT_EQ(info.detectInfo.angle, 5.0);
     }
     // A document without the record's keys is read in place.
-    replyData(answer(R"({"other":1})"));
+    replyData(dagData(R"({"other":1})"));
     EXPECT_TRUE(CEmapRadarElementComm::getDetectInfoCfg(info, "r1"));
     EXPECT_EQ(info.detectInfo.angle, 5.0);
 
     sbtest::CapturingLog log;
     protocol::ZoneDrawingMode mode;
-    replyData(answer("{}"));
+    replyData(dagData("{}"));
     EXPECT_FALSE(CEmapRadarElementComm::getRadarZoneMode(mode, "r1"));
     EXPECT_TRUE(log.contains("Failed to cJSON_GetObjectItem([ZoneDrawingMode])"));
 
@@ -146,7 +167,7 @@ TEST_F(RadarRequests, CapabilityFlagsComeFromTheReplysDataAndHttpRequestsKeepThe
     EXPECT_TRUE(cap.radarCap.isSupportAlarmLine);
     EXPECT_FALSE(cap.radarCap.isSupportDetectInfo);  // a new record replaces the caller's
     EXPECT_FALSE(cap.radarCap.isSupportSensitivity);
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, commandBody(10005)));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(10005)));
 
     protocol::KorvaPassThroughReq request;
     request.recvTimeOut = 60000;

@@ -179,12 +179,13 @@ TEST_F(ClientLogComm, SearchEnciphersACopyOfTheFilterThenDeciphersTheReplyInOrde
         EXPECT_EQ(r.params.method, r.params.url == kLogs ? 2 : 1) << r.params.url;
         EXPECT_EQ(r.params.timeout, r.params.url == kLogs ? 60000 : 15000) << r.params.url;
     }
-    const std::string sent = requests()[2].params.body;
-    EXPECT_NE(sent.find("\"logCodition\""), std::string::npos);
-    EXPECT_NE(sent.find("\"cDoor\""), std::string::npos);
-    EXPECT_NE(sent.find("\"cAlice\""), std::string::npos);
-    EXPECT_EQ(sent.find("\"door\""), std::string::npos);
-    EXPECT_EQ(sent.find("\"alice\""), std::string::npos);
+    EXPECT_TRUE(sbtest::JsonEquals(
+        requests()[2].params.body,
+        R"({"logCodition":{"isQuery":true,"logQueryCondition":{"userGUIDList":[],"beginTime":"","endTime":"",)"
+        R"("logType":0},"logFilterCondition":{"pageSize":0,"pageNo":0,"pageChangeOnly":false,"filterKeyWord":"",)"
+        R"("sortRole":"","descending":false,"mainTypeList":[],"logTypeList":[],"operateBeginTime":"",)"
+        R"("operateEndTime":"","userNameList":["cAlice"],"deviceNameList":[],"deviceCategoryList":[],)"
+        R"("groupNameList":[],"elementNameList":["cDoor"],"elementTypeList":[],"detailList":[]}}})"));
 
     EXPECT_EQ(c.logFilterCondition.elementNameList, (std::vector<std::string>{"door"}));
     EXPECT_EQ(c.logFilterCondition.userNameList, (std::vector<std::string>{"alice"}));
@@ -337,8 +338,11 @@ TEST_F(ClientLogComm, WritingSendsTheRecordUnderLogOrTheTextUnchanged) {
     EXPECT_EQ(last().params.url, kLogs);
     EXPECT_EQ(last().params.method, 1);
     EXPECT_EQ(last().params.timeout, 15000);
-    EXPECT_NE(last().params.body.find("\"log\""), std::string::npos);
-    EXPECT_NE(last().params.body.find("\"opened\""), std::string::npos);
+    EXPECT_TRUE(sbtest::JsonEquals(
+        last().params.body,
+        R"({"log":{"mainType":0,"logType":0,"time":"","userName":"","userGUID":"","deviceName":"",)"
+        R"("deviceCategory":0,"groupName":"","elementName":"","elementType":0,"elementGUID":"",)"
+        R"("detailInfo":"opened","videoFileGUID":"","pictureFileGUID":""}})"));
 
     EXPECT_TRUE(svcbridge::CLogComm::request(std::string("free text, no JSON")));
     EXPECT_EQ(last().params.body, "free text, no JSON");

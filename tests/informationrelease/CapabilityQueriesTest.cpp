@@ -1,8 +1,8 @@
 // Capability documents of publish servers: the request line or command each query sends, and the
 // answer handed unchanged to the capability object.
-#include "Application/Core/PassThrough.h"
 #include "Application/InformationRelease/InformationReleaseComm.h"
 #include "FeatureAtlas/FeatureAtlas.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using svcbridge::CInformationReleaseDeviceComm;
@@ -104,13 +104,11 @@ std::string pathOf(const Query& q, const std::string& guid) {
 }
 
 std::string bodyOf(const Query& q) {
-    return q.requestLine.empty() ? sbtest::underRoot(svcbridge::dagCommand(q.command))
-                                 : sbtest::underRoot(svcbridge::korvaRequest(q.requestLine));
+    return q.requestLine.empty() ? sbtest::dagBody(q.command) : sbtest::korvaBody(q.requestLine);
 }
 
 std::string answer(const Query& q, const std::string& text) {
-    return std::string(R"({")") + (q.requestLine.empty() ? "dagPassThroughRsp" : "korvaPassThroughRsp") +
-           R"(":{"outBuffer":")" + text + R"("}})";
+    return q.requestLine.empty() ? sbtest::dagData(text) : sbtest::korvaData(text);
 }
 
 class CapabilityQueries : public sbtest::RequestTableTest {};

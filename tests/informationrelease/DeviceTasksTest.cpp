@@ -1,11 +1,11 @@
 // Device tasks on a publish server: starting, polling and cancelling through the batch pass-through.
-#include <cjson/cJSON.h>
-
-#include "Application/Core/RequestTemplates.h"
 #include "Application/InformationRelease/InformationReleaseComm.h"
 #include "Keel/Error.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
+using sbtest::batchBody;
+using sbtest::formatted;
 using svcbridge::CInformationReleaseDeviceComm;
 using Code = Keel::Error::ErrorCode;
 
@@ -13,24 +13,12 @@ namespace {
 
 const std::string kPath = "/vireo/v1/deviceManagement/devices/pub/batchPassThrough";
 
-std::string batchBody(int command, const std::string& condition, const char* encoding = "raw",
-                      const std::string& guid = "", bool cancel = false) {
-    protocol::BatchPassThroughReq request;
-    request.command = command;
-    request.condBuffer = condition;
-    request.condBufferEncoding = encoding;
-    request.guid = guid;
-    request.cancel = cancel;
-    return sbtest::underRoot(request);
-}
-
 // The batch reply's data with one result whose answer is `answer` (none when null).
 std::string batchReply(const char* answer, const char* guid = "task", bool finished = true) {
     std::string list = "[]";
     if (answer != nullptr) {
-        cJSON* text = cJSON_CreateString(answer);
         list = std::string(R"([{"statusBuffer":"st","statusBufferEncoding":"raw","outBuffer":)") +
-               sbtest::printAndDelete(text) + "}]";
+               sbtest::quoted(answer) + "}]";
     }
     return std::string(R"({"batchPassThroughRsp":{"guid":")") + guid + R"(","isFinish":)" +
            (finished ? "true" : "false") + R"(,"batchReturnDataList":)" + list + "}}";
@@ -58,13 +46,21 @@ TEST_F(DeviceTasks, EachTaskSendsItsCommandAndCondition) {
     schedule.scheduleNo = 5;
     protocol::BatchProgressValueData progress;
     const std::string started = batchReply(R"({"code":"0-0"})");
+    // A task start whose reply names the task `guid`: the caller's task GUID takes it.
+    const auto startedAs = [&](const char* guid) {
+        return sbtest::reads(batchReply(R"({"code":"0-0"})", guid), [&task, guid] { EXPECT_EQ(task, guid); });
+    };
     const std::string polled =
         batchReply(R"({"code":"0-0","data":{"batchProgressValue":{"mainProgress":40,"state":1}}})", "task", false);
-    using svcbridge::StructToJSONString;
+    const std::string upgradeCondition = formatted(
+        R"({"deviceUpgradeCon":{"upgradeType":0,"terminalCount":0,"terminalList":[3,7,9],"terminalGroupNo":0,)"
+        R"("filePath":""}})");
     runTable(
         {
             {"upload", [&] { return CInformationReleaseDeviceComm::uploadFile(task, "pub", upload, status, encoding, finished); },
-             kPath, 2, batchBody(77, StructToJSONString(upload)),
+             kPath, 2,
+             batchBody(77, formatted(R"({"fileUpload":{"uploadCmd":77,"inputData":"","inputDataFormat":"",)"
+                                     R"("filePath":"/a"}})")),
              sbtest::reads(started,
                            [&] {
                                EXPECT_EQ(task, "task");
@@ -74,18 +70,25 @@ TEST_F(DeviceTasks, EachTaskSendsItsCommandAndCondition) {
                            })
                  .timeout(20000)},
             {"download", [&] { return CInformationReleaseDeviceComm::downloadFile(task, "pub", download, finished); },
-             kPath, 2, batchBody(78, StructToJSONString(download)), sbtest::reads(started)},
+             kPath, 2, batchBody(78, formatted(R"({"FileDownload":{"downloadCmd":78,"fileNo":0,"filePath":""}})")),
+             startedAs("t-download")},
             {"upgrade", [&] { return CInformationReleaseDeviceComm::deviceUpgrade(task, "pub", upgrade); }, kPath, 2,
-             batchBody(9202, StructToJSONString(upgrade), "json"), sbtest::reads(started)},
+             batchBody(9202, upgradeCondition, "json"), startedAs("t-upgrade")},
             {"insert play", [&] { return CInformationReleaseDeviceComm::remoteConnectStart(task, "pub", 9231, &insert, finished); },
-             kPath, 2, batchBody(9231, StructToJSONString(insert)), sbtest::reads(started)},
+             kPath, 2,
+             batchBody(9231, formatted(R"({"insertPlayProgressCon":{"insertType":0,"insertNo":4,"progressType":0,)"
+                                       R"("terminalNo":0}})")),
+             startedAs("t-insert")},
             {"schedule", [&] { return CInformationReleaseDeviceComm::remoteConnectStart(task, "pub", 9232, &schedule, finished); },
-             kPath, 2, batchBody(9232, StructToJSONString(schedule)), sbtest::reads(started)},
+             kPath, 2,
+             batchBody(9232, formatted(R"({"scheduleReleaseProgressCon":{"scheduleNo":5,"progressType":0,)"
+                                       R"("terminalNo":0}})")),
+             startedAs("t-schedule")},
             {"upgrade progress", [&] { return CInformationReleaseDeviceComm::remoteConnectStart(task, "pub", 9233, &upgrade, finished); },
-             kPath, 2, batchBody(9233, StructToJSONString(upgrade)), sbtest::reads(started)},
+             kPath, 2, batchBody(9233, upgradeCondition), startedAs("t-progress")},
             {"upgrade progress without record",
              [&] { return CInformationReleaseDeviceComm::remoteConnectStart(task, "pub", 9233, nullptr, finished); },
-             kPath, 2, batchBody(9233, ""), sbtest::reads(started)},
+             kPath, 2, batchBody(9233, ""), startedAs("t-none")},
             {"progress", [&] { return CInformationReleaseDeviceComm::getProgress("pub", "t1", mainProgress, state, finished); },
              kPath, 2, batchBody(0, "", "raw", "t1"),
              sbtest::reads(polled,

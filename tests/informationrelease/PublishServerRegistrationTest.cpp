@@ -4,6 +4,7 @@
 
 #include "Application/InformationRelease/InformationReleaseComm.h"
 #include "Keel/Error.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using svcbridge::CInformationReleaseDeviceComm;
@@ -131,7 +132,7 @@ TEST_F(PublishServerRegistration, PassThroughUsesItsOwnTimeoutAndTheErrorNumber)
     EXPECT_TRUE(CInformationReleaseDeviceComm::dataThrough("g", request, out, status));
     EXPECT_EQ(last().params.timeout, 20000);
     EXPECT_EQ(last().params.url, "/vireo/v1/deviceManagement/devices/g/korvaPassThrough");
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, sbtest::underRoot(request)));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, sbtest::korvaBody("GET /KORVA/x\r\n", "", 3000)));
     replyData(R"({"korvaPassThroughRsp":{"outBuffer":"o2","statusBuffer":"s2"}})", "0-5");
     EXPECT_FALSE(CInformationReleaseDeviceComm::dataThrough("g", request, out, status));
     EXPECT_EQ(out, "o2");

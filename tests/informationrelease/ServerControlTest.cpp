@@ -1,30 +1,19 @@
 // Publish-server control by device commands: reboot, defaults, parameter documents and the log search.
-#include <cjson/cJSON.h>
-
-#include "Application/Core/RequestTemplates.h"
 #include "Application/InformationRelease/InformationReleaseComm.h"
 #include "JSONStruct/InformationRelease/FileTransfer.h"
 #include "Keel/Error.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
+using sbtest::dagBody;
+using sbtest::dagData;
+using sbtest::formatted;
 using svcbridge::CInformationReleaseDeviceComm;
 using Code = Keel::Error::ErrorCode;
 
 namespace {
 
 const std::string kDag = "/vireo/v1/deviceManagement/devices/pub/dagPassThrough";
-
-std::string dagBody(int command, const std::string& input = "") {
-    protocol::DagPassThroughReq request;
-    request.command = command;
-    request.inBuffer = input;
-    return sbtest::underRoot(request);
-}
-
-std::string answer(const std::string& document) {
-    cJSON* text = cJSON_CreateString(document.c_str());
-    return R"({"dagPassThroughRsp":{"outBuffer":)" + sbtest::printAndDelete(text) + "}}";
-}
 
 class ServerControl : public sbtest::RequestTableTest {};
 
@@ -40,19 +29,21 @@ TEST_F(ServerControl, EachCommandSendsItsNumberAndDocument) {
             {"defaults", [&] { return CInformationReleaseDeviceComm::restoreDevice2Default("pub"); }, kDag, 2,
              dagBody(2222), sbtest::reads()},
             {"set", [&] { return CInformationReleaseDeviceComm::setDeviceParams("pub", 4139, &setTime); }, kDag, 2,
-             dagBody(4139, svcbridge::StructToJSONString(setTime)), sbtest::command()},
+             dagBody(4139, "",
+                     formatted(R"({"deviceTimeConfigReq":{"year":0,"month":13,"day":0,"hour":0,"minute":0,)"
+                               R"("second":0}})")), sbtest::command()},
             {"set without record", [&] { return CInformationReleaseDeviceComm::setDeviceParams("pub", 4140, nullptr); },
              kDag, 2, dagBody(4140), sbtest::command()},
             {"get security", [&] { return CInformationReleaseDeviceComm::getDeviceParams("pub", 2219, &security, 0); },
              kDag, 2, dagBody(2219),
-             sbtest::reads(answer(R"({"deviceSecurityConfigReq":{"sshServerEnabled":1,"commMode":2}})"),
+             sbtest::reads(dagData(R"({"deviceSecurityConfigReq":{"sshServerEnabled":1,"commMode":2}})"),
                            [&] {
                                EXPECT_TRUE(security.sshServerEnabled);
                                EXPECT_EQ(security.commMode, 2);
                            })},
             {"get time", [&] { return CInformationReleaseDeviceComm::getDeviceParams("pub", 2220, &time, 0); }, kDag, 2,
              dagBody(2220),
-             sbtest::reads(answer(R"({"deviceTimeConfigReq":{"year":2026}})"), [&] { EXPECT_EQ(time.year, 2026); })},
+             sbtest::reads(dagData(R"({"deviceTimeConfigReq":{"year":2026}})"), [&] { EXPECT_EQ(time.year, 2026); })},
         },
         sbtest::kFailurePaths);
 }
@@ -79,14 +70,14 @@ TEST_F(ServerControl, TheEnvelopesCodeIsNotReadButTheDocumentMustBe) {
 
     protocol::DeviceTimeConfig time;
     time.second = 30;
-    replyData(answer(R"({"deviceTimeConfigReq":{"month":13}})"), "0-5");
+    replyData(dagData(R"({"deviceTimeConfigReq":{"month":13}})"), "0-5");
     EXPECT_TRUE(CInformationReleaseDeviceComm::getDeviceParams("pub", 2220, &time, 0));
     EXPECT_EQ(time.month, 13);
     EXPECT_EQ(time.second, 0);  // a fresh record replaces the caller's
     for (const char* document : {"no JSON", "", R"({"other":{}})"}) {
         SCOPED_TRACE(document);
         time.month = 4;
-        replyData(answer(document));
+        replyData(dagData(document));
         EXPECT_FALSE(CInformationReleaseDeviceComm::getDeviceParams("pub", 2220, &time, 0));
         EXPECT_EQ(time.month, 4);
     }
@@ -95,8 +86,7 @@ TEST_F(ServerControl, TheEnvelopesCodeIsNotReadButTheDocumentMustBe) {
 std::string logReply(const std::string& code, std::initializer_list<std::string> answers, const char* guid = "search") {
     std::string list;
     for (const std::string& a : answers) {
-        cJSON* text = cJSON_CreateString(a.c_str());
-        list += (list.empty() ? "" : ",") + std::string(R"({"outBuffer":)") + sbtest::printAndDelete(text) + "}";
+        list += (list.empty() ? "" : ",") + std::string(R"({"outBuffer":)") + sbtest::quoted(a) + "}";
     }
     return sbtest::envelope(std::string(R"({"batchPassThroughRsp":{"guid":")") + guid +
                                 R"(","isFinish":true,"batchReturnDataList":[)" + list + "]}}",
@@ -111,11 +101,11 @@ TEST_F(ServerControl, LogSearchAppendsTheReadableEntriesAndReturnsTheTask) {
     reply(logReply("0-0", {sbtest::envelope(R"({"deviceLogQueryResult":{"logTime":1,"panelUser":"a"}})", "0-9"), "",
                            sbtest::envelope(R"({"deviceLogQueryResult":{"logTime":3}})")}));
     EXPECT_EQ(CInformationReleaseDeviceComm::findDeviceLogs(condition, "", "pub", results, finished), "search");
-    protocol::BatchPassThroughReq sent;
-    sent.command = 9234;
-    sent.condBuffer = svcbridge::StructToJSONString(condition);
-    sbtest::RequestTableTest::expectSent(last(), "/vireo/v1/deviceManagement/devices/pub/batchPassThrough", 2,
-                                         sbtest::underRoot(sent), sbtest::Expect());
+    sbtest::RequestTableTest::expectSent(
+        last(), "/vireo/v1/deviceManagement/devices/pub/batchPassThrough", 2,
+        sbtest::batchBody(9234, formatted(R"({"deviceLogQueryCondition":{"queryMode":0,"majorType":3,"minorType":0,)"
+                                          R"("startTime":0,"endTime":0}})")),
+        sbtest::Expect());
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[1].panelUser, "a");
     EXPECT_EQ(results[2].logTime, 3);
@@ -157,7 +147,7 @@ TEST(FileTransferMessages, ReadAndWriteByTheirTables) {
     EXPECT_EQ(upload.uploadCmd, 1);
     sbtest::readJson(upload, R"({"uploadCmd":"5"})");
     EXPECT_EQ(upload.uploadCmd, 0);
-    EXPECT_EQ(sbtest::underRoot(protocol::FileDownload()).rfind(R"({"FileDownload":)", 0), 0u);
+    EXPECT_STREQ(protocol::FileDownload().name(), "FileDownload");
     EXPECT_STREQ(upload.name(), "fileUpload");
 
     protocol::BatchProgressValueData progress;

@@ -3,6 +3,7 @@
 
 #include "Application/InformationRelease/LumaSignComm.h"
 #include "Keel/Error.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using sbtest::reads;
@@ -42,11 +43,10 @@ TEST_F(SignTerminalRequests, EveryEnvelopeRequestSendsItsPathMethodAndBody) {
     protocol::MatrialResourceQueryCondition condition;
     condition.mode = 1;
     condition.items = {"fuzzySearch"};
-    const std::string korvaBody = sbtest::underRoot(korva);
     runTable(
         {
             {"dataThrough", [&] { return CLumaSignComm::dataThrough(text, status, "t/1", korva); },
-             kDev + "t%2F1/korvaPassThrough", 2, korvaBody,
+             kDev + "t%2F1/korvaPassThrough", 2, sbtest::korvaBody("GET /x\r\n", "", 5),
              reads(R"({"korvaPassThroughRsp":{"outBuffer":"o","statusBuffer":"s"}})",
                    [&] {
                        EXPECT_EQ(text, "o");
@@ -112,7 +112,8 @@ TEST_F(SignTerminalRequests, DirectRepliesStandUnderTheRecordsRootKey) {
              reads(R"({"generalFarlinkKey":{"key":"k2"}})", [&] { EXPECT_EQ(key.document, R"({"key":"k2"})"); })},
             {"setGeneralFarlinkKey", [&] { return CLumaSignComm::setGeneralFarlinkKey(outcome, key); },
              kDev + "generalFarlinkKey", 1, R"({"generalFarlinkKey":{"key":"k2"}})",
-             reads(R"({"modifyGeneralFarlinkKeyResult":{"result":"success"}})")},
+             reads(R"({"modifyGeneralFarlinkKeyResult":{"result":"success"}})",
+                   [&] { EXPECT_EQ(outcome.result, "success"); })},
         },
         sbtest::kFailurePaths | sbtest::kWholeReply);
 }
@@ -183,6 +184,11 @@ TEST_F(SignTerminalRequests, TheErrorNumberDecidesAndBecomesTheLastError) {
         {"upgrade", [&] { return CLumaSignComm::terminalUpgrade("t", {}); }, [] { return true; }},
         {"cancelPublish", [&] { return CLumaSignComm::cancelpublish("t"); }, [] { return true; }},
         {"setPortInfo", [&] { return CLumaSignComm::setPortInfo({}); }, [] { return true; }},
+        {"doPublish", [&] { return CLumaSignComm::doPublishCommand("t"); }, [] { return true; }},
+        {"cancelUpgrade", [&] { return CLumaSignComm::cancleTerminalUpgrade("t"); }, [] { return true; }},
+        {"serverPort", [&] { return CLumaSignComm::modifyFrameWorkServerPort({}); }, [] { return true; }},
+        {"deleteMaterial", [&] { return CLumaSignComm::deleteMaterialResources("m"); }, [] { return true; }},
+        {"modifyMaterial", [&] { return CLumaSignComm::modifyMaterialResource({}, "m"); }, [] { return true; }},
     };
     const std::string data =
         R"({"korvaPassThroughRsp":{"outBuffer":"new","statusBuffer":"new"},"statusBuffer":"new","guid":"new",)"

@@ -76,7 +76,8 @@ TEST(TerminalMessages, ReadAndWriteByTheirTables) {
 
 TEST(TerminalMessages, RootKeysKeepTheirBlanks) {
     protocol::publicReleaseResult published;
-    EXPECT_EQ(sbtest::underRoot(published), R"({" publicReleaseResult ":{"code":""}})");
+    EXPECT_STREQ(published.name(), " publicReleaseResult ");
+    EXPECT_EQ(sbtest::writeJson(published), R"({"code":""})");
     EXPECT_FALSE(protocol::TParseJSONStr(published, R"({"publicReleaseResult":{"code":"x"}})"));
     EXPECT_TRUE(protocol::TParseJSONStr(published, R"({" publicReleaseResult ":{"code":"x"}})"));
     EXPECT_EQ(published.code, "x");

@@ -1,6 +1,7 @@
 // Device documents of the HTTP interface: the departures from the common rules, one test per kind.
 #include <cjson/cJSON.h>
 
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Korva/AcsWorkStatus.h"
 #include "JSONStruct/Korva/CardDeletion.h"
 #include "JSONStruct/Korva/CardReaderConfig.h"
@@ -120,7 +121,7 @@ TEST(DeviceDocuments, CallPartiesStandInTheirWrappersObject) {
     EXPECT_TRUE(signal.src.presentKeys.empty());
     const std::string written = writeJson(signal);
     EXPECT_NE(written.find(R"("src":{"periodNumber":0,)"), std::string::npos);
-    EXPECT_EQ(sbtest::underRoot(signal.src).rfind("{\"target\":", 0), 0u);
+    EXPECT_STREQ(signal.src.name(), "target");
     signal.src.party.items = {"callNumber"};
     EXPECT_EQ(writeJson(signal.src).find("callNumber"), std::string::npos);
 }
@@ -128,9 +129,10 @@ TEST(DeviceDocuments, CallPartiesStandInTheirWrappersObject) {
 TEST(DeviceDocuments, EventRecords) {
     protocol::KORVA_IDCardInfo card;
     readJson(card, R"({"isLongTermEffective":1,"passNo":"p","nation":3})");
-    const std::string written = writeJson(card);
-    EXPECT_LT(written.find("\"nation\""), written.find("\"isLongTermEffective\""));
-    EXPECT_LT(written.find("\"isLongTermEffective\""), written.find("\"passNo\""));
+    EXPECT_TRUE(JsonEquals(writeJson(card),
+        R"({"name":"","sex":"","birth":"","addr":"","IDCardNo":"","issuingAuthority":"","startDate":"","endDate":"",)"
+        R"("nation":3,"isLongTermEffective":true,"passNo":"p","issueNumber":0,"permanentResidenceCardNo":"",)"
+        R"("nationalityOrAreaCode":"","passportNum":"","englishName":"","pastVersion":""})"));
     EXPECT_TRUE(card.isLongTermEffective);
 
     protocol::Korva_ConcentrationInfo concentration;
@@ -182,7 +184,7 @@ TEST(DeviceDocuments, PlansAndListsUnderTheirOwnKeys) {
 
     protocol::Korva_CustomTypeCfg types;
     types.customTypeList.resize(1);
-    EXPECT_TRUE(JsonEquals(sbtest::underRoot(types),
+    EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(types),
         R"({"customTypeList":{"customTypeList":[{"customType":"","alias":""}]}})"));
 
     protocol::Korva_CardReaderCfgReq reader;

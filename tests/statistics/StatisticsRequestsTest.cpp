@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include "Application/DataStatistics/DataStatisticsComm.h"
+#include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
 
 using namespace svcbridge;
@@ -38,7 +39,7 @@ TEST_F(StatisticsRequests, AlarmCentreQueriesAndDeviceRequests) {
     protocol::KorvaPassThroughReq korvaIn;
     korvaIn.requestUrl = "GET /KORVA/x";
     korvaIn.recvTimeOut = 60000;
-    const std::string korvaBody = sbtest::underRoot(korvaIn);
+    const std::string korvaBody = sbtest::korvaBody("GET /KORVA/x", "", 60000);
     protocol::TundraPassThroughReq tundraIn;
     tundraIn.command = 7;
 
@@ -68,7 +69,9 @@ TEST_F(StatisticsRequests, AlarmCentreQueriesAndDeviceRequests) {
                                      7.0);
                        })},
         {"device SDK", [&] { return CDataStatisticsComm::tundraSDKrequest("d 1", tundra, tundraIn); },
-         kDevices + "d%201/tundraPassThrough", 2, sbtest::underRoot(tundraIn),
+         kDevices + "d%201/tundraPassThrough", 2,
+         R"({"tundraPassThroughReq":{"func":"","command":7,"resourceNo":0,"count":0,"outBufferLen":0,)"
+         R"("condBuffer":"","condBufferEncoding":"","inBuffer":"","inBufferEncoding":""}})",
          sbtest::reads(R"({"tundraPassThroughRsp":{"outBuffer":"<xml/>"}})",
                        [&] { EXPECT_EQ(tundra.tundraPassThroughRsp.outBuffer, "<xml/>"); })},
         {"device HTTP", [&] { return CDataStatisticsComm::korvaRequest("d1", korva, korvaIn); },
@@ -77,7 +80,11 @@ TEST_F(StatisticsRequests, AlarmCentreQueriesAndDeviceRequests) {
                        [&] { EXPECT_EQ(korva.korvaPassThroughRsp.outBuffer, "{\"a\":1}"); })
              .timeout(60000).flag(0)},
         {"device HTTP form", [&] { return CDataStatisticsComm::korvaRequestWithBinForm("d1", korva, korvaIn); },
-         kDevices + "d1/korvaPassThrough", 1, korvaBody, sbtest::reads().timeout(60000).flag(0)},
+         kDevices + "d1/korvaPassThrough", 1, korvaBody,
+         sbtest::reads(R"({"korvaPassThroughRsp":{"statusBuffer":"s2"}})",
+                       [&] { EXPECT_EQ(korva.korvaPassThroughRsp.statusBuffer, "s2"); })
+             .timeout(60000)
+             .flag(0)},
     }, sbtest::kFailurePaths);
 }
 
@@ -114,7 +121,7 @@ TEST_F(StatisticsRequests, BatchResultsAreReadEachIntoAFreshRecordAndAppended) {
     ASSERT_TRUE(CDataStatisticsComm::PCSDKRequest(finished, guid, "dev", results, {}));
     EXPECT_EQ(last().params.url, kDevices + "dev/batchPassThrough");
     EXPECT_EQ(last().params.method, 2);
-    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, sbtest::underRoot(protocol::BatchPassThroughReq())));
+    EXPECT_TRUE(sbtest::JsonEquals(last().params.body, sbtest::batchBody(0)));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[1].enterNumber, 12);
     EXPECT_EQ(results[1].male, 7);

@@ -27,6 +27,15 @@ std::string dagData(const std::string& outBuffer, const std::string& statusBuffe
            "}}";
 }
 
+std::string batchBody(int command, const std::string& condition, const std::string& condEncoding,
+                      const std::string& guid, bool cancel) {
+    return R"({"batchPassThroughReq":{"guid":)" + quoted(guid) + R"(,"flagGuid":"","cancel":)" +
+           (cancel ? "true" : "false") + R"(,"getPreviousData":false,"command":)" + std::to_string(command) +
+           R"(,"hasNext":false,"condBuffer":)" + quoted(condition) +
+           R"(,"condBufferEncoding":)" + quoted(condEncoding) +
+           R"(,"maxResultNum":0,"batchSendDataList":[]}})";
+}
+
 std::string korvaBody(const std::string& requestUrl, const std::string& inBuffer, int recvTimeOut) {
     return R"({"korvaPassThroughReq":{"requestUrl":)" + quoted(requestUrl) + R"(,"FileName":"","FilePath":"","inBuffer":)" +
            quoted(inBuffer) +

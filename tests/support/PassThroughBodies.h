@@ -22,6 +22,12 @@ std::string dagBody(int command, const std::string& condition = "", const std::s
 // {"dagPassThroughRsp":{"outBuffer":outBuffer,"statusBuffer":statusBuffer}}.
 std::string dagData(const std::string& outBuffer, const std::string& statusBuffer = "");
 
+// {"batchPassThroughReq":{...}} with all ten keys in their order: the command, its condition (as it is given)
+// and its encoding, the exchange's guid and the cancel flag given, the rest at their defaults and
+// "batchSendDataList" empty.
+std::string batchBody(int command, const std::string& condition = "", const std::string& condEncoding = "raw",
+                      const std::string& guid = "", bool cancel = false);
+
 // {"korvaPassThroughReq":{...}} with every key the device HTTP request writes, in its order: the request
 // line, the body and the receive timeout given, the rest at their defaults.
 std::string korvaBody(const std::string& requestUrl, const std::string& inBuffer = "", int recvTimeOut = 15000);

@@ -45,11 +45,19 @@ TEST_F(TopologyRequests, EnvelopeRepliesAndCommands) {
          sbtest::reads(R"({"deviceNodeList":[{"guid":"a"},{"guid":"b"}]})",
                        [&] { EXPECT_EQ(nodes.deviceNodeList.size(), 2u); })},
         {"all nodes", [&] { return CTopologyConfigComm::getAllDeviceNodes(query, nodes); }, kTopo + "deviceNodes", 2,
-         R"({"queryCondition":{"method":"local"}})", sbtest::reads().timeout(60000)},
+         R"({"queryCondition":{"method":"local"}})",
+         sbtest::reads(R"({"deviceNodeList":[{"ip":"10.1.1.1","aPclientCount":3}]})", [&] {
+             ASSERT_EQ(nodes.deviceNodeList.size(), 1u);
+             EXPECT_EQ(nodes.deviceNodeList[0].ip, "10.1.1.1");
+             EXPECT_EQ(nodes.deviceNodeList[0].aPclientCount, 3);
+         }).timeout(60000)},
         {"one node", [&] { return CTopologyConfigComm::getOneDeviceNode("n/1", node); }, kTopo + "deviceNodes/n%2F1",
          2, "", sbtest::reads(R"({"guid":"n/1","online":2})", [&] { EXPECT_FALSE(node.online); })},
         {"one node, empty id", [&] { return CTopologyConfigComm::getOneDeviceNode("", node); }, kTopo + "deviceNodes/",
-         2, "", sbtest::reads()},
+         2, "", sbtest::reads(R"({"clientCount2_4":6,"isRoot":true})", [&] {
+             EXPECT_EQ(node.clientCount2_4, 6);
+             EXPECT_TRUE(node.isRoot);
+         })},
         {"all lines", [&] { return CTopologyConfigComm::getAllLineNodes(lines); }, kTopo + "lines", 2, "",
          sbtest::reads(R"({"lineList":[1]})", [&] { EXPECT_EQ(lines.lineList.size(), 1u); })},
         {"one line", [&] { return CTopologyConfigComm::getOneLineNode("l1", line); }, kTopo + "lines/l1", 2, "",
@@ -71,7 +79,10 @@ TEST_F(TopologyRequests, EnvelopeRepliesAndCommands) {
              EXPECT_TRUE(alarms.switchAlarmList[1].isAlarm);
          })},
         {"port alarms, second entry", [&] { return CTopoAlarmComm::request(alarms, "sw1"); }, kAlarms + "sw1/alarms",
-         2, "", sbtest::reads()},
+         2, "", sbtest::reads(R"({"switchAlarmList":[{"port":7,"isAlarm":true}]})", [&] {
+             ASSERT_EQ(alarms.switchAlarmList.size(), 1u);
+             EXPECT_EQ(alarms.switchAlarmList[0].port, 7);
+         })},
     }, sbtest::kFailurePaths);
 }
 

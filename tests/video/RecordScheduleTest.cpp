@@ -1,6 +1,7 @@
 // Recording schedule templates: records and requests.
 #include <unordered_set>
 
+#include "Application/Core/RequestTemplates.h"
 #include "Application/Video/RecordScheduleRequest.h"
 #include "support/RequestTable.h"
 
@@ -54,11 +55,11 @@ TEST(RecordScheduleRecords, RequestSideWritesNestedArraysAndFilters) {
     templates.templateList[0].templateDayList.resize(1);
     templates.templateList[0].templateDayList[0].weekDay = 9;
     EXPECT_TRUE(sbtest::JsonEquals(
-        sbtest::underRoot(templates),
+        svcbridge::StructToJSONString(templates),
         R"({"modifyTemplates":{"templateList":[{"guid":"","type":0,"name":"n","custom":true,)"
         R"("templateDayList":[{"weekDay":9,"templatePeriodList":[]}]}]}})"));
     templates.items = {"templateList"};
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(templates), R"({"modifyTemplates":{}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(templates), R"({"modifyTemplates":{}})"));
 
     protocol::TemplateResult result;
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(result),
@@ -89,7 +90,10 @@ TEST_F(RecordScheduleRequest, EveryRequestSendsItsPathMethodAndBodyAndFillsItsRe
             {"one", [&] { return svcbridge::CRecordScheduleRequest::getPlanTemplate(one, "t?1"); }, path + "/t%3F1",
              2, "", reads(R"({"templateInfo":{"guid":"t"}})", [&] { EXPECT_EQ(one.templateInfo.guid, "t"); })},
             {"one without guid", [&] { return svcbridge::CRecordScheduleRequest::getPlanTemplate(one, ""); },
-             path + "/", 2, "", reads()},
+             path + "/", 2, "", reads(R"({"templateInfo":{"name":"week","type":3}})", [&] {
+                 EXPECT_EQ(one.templateInfo.name, "week");
+                 EXPECT_EQ(one.templateInfo.type, 3);
+             })},
             {"set", [&] { return svcbridge::CRecordScheduleRequest::setTemplate(stored, templates); }, path, 1,
              R"({"modifyTemplates":{"templateList":[]}})",
              reads(R"({"templateResultList":[{"coverGuid":"c","code":"1"}]})",

@@ -1,4 +1,5 @@
 // The template test: the length check and the request.
+#include "Application/Core/RequestTemplates.h"
 #include "Application/Video/TemplateComm.h"
 #include "support/RequestTable.h"
 
@@ -41,7 +42,7 @@ TEST(TemplateTestRecords, ValidateCountsBytesInTheLocalCodePage) {
 
     protocol::TemplateTest filtered;
     filtered.mode = 1;
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(filtered), R"({"templateTest":{}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(filtered), R"({"templateTest":{}})"));
 }
 
 class TemplateComm : public sbtest::RequestTableTest {};
@@ -51,7 +52,7 @@ TEST_F(TemplateComm, SendsEvenATextTooLongToValidate) {
     protocol::TemplateTest test;
     test.test = std::string(100, 'x');
     runTable({{"test", [&] { return svcbridge::CTemplateComm::request(result, test); }, "/vireo/v1/template/tests", 1,
-               sbtest::underRoot(test),
+               sbtest::underRoot("templateTest", test),
                reads(R"({"templateTestRsp":{"test":"back"}})", [&] { EXPECT_EQ(result.templateTestRsp.test, "back"); })
                    .rules([&] { return result.templateTestRsp.test.empty(); }, {false, false}, {false, false},
                           {false, false})}},

@@ -1,8 +1,4 @@
 // Video system configuration: records and request.
-#include <cjson/cJSON.h>
-
-#include <algorithm>
-
 #include "Application/Video/SystemVideoParamComm.h"
 #include "support/RecordCases.h"
 #include "support/RequestTable.h"
@@ -11,18 +7,6 @@ using sbtest::reads;
 using sbtest::RequestCase;
 
 namespace {
-
-std::vector<std::string> keysOf(const std::string& json) {
-    std::vector<std::string> keys;
-    cJSON* tree = cJSON_Parse(json.c_str());
-    for (const cJSON* c = tree->child; c != nullptr; c = c->next) keys.emplace_back(c->string);
-    cJSON_Delete(tree);
-    return keys;
-}
-
-std::size_t positionOf(const std::vector<std::string>& keys, const std::string& key) {
-    return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
-}
 
 TEST(VideoSystemConfigRecords, SettingsAndTheirRequestWriteEveryKeyInTheirOwnOrder) {
     const std::string settings =
@@ -74,12 +58,17 @@ TEST(VideoSystemConfigRecords, MisspeltKeysIntFlagsAndNothingRecorded) {
     EXPECT_TRUE(c.toolbar.presentKeys.empty());
     EXPECT_TRUE(c.toolbar.previewIconList[0].presentKeys.empty());
 
-    const std::string written = sbtest::writeJson(c);
-    EXPECT_NE(written.find(R"("enableHardDecoding":true)"), std::string::npos);
-    EXPECT_NE(written.find(R"("enableDenoise":true)"), std::string::npos);
-    const std::vector<std::string> dataKeys = keysOf(written);
-    EXPECT_EQ(dataKeys.size(), 31u);
-    EXPECT_LT(positionOf(dataKeys, "enableExtractFrame"), positionOf(dataKeys, "enableTargetPattern"));
+    EXPECT_TRUE(sbtest::JsonEquals(
+        sbtest::writeJson(c),
+        R"({"pictureFormat":0,"videoFormat":0,"fileMergedMode":0,"prePlayTime":0,"eventStramOffset":5,"viewScale":0,)"
+        R"("playPerformance":0,"networkPerformance":0,"searchFileCameraMode":0,"searchCloudP2PRecordFileMode":0,)"
+        R"("playbackDefaultStreamType":0,"enableToolbar":false,"fileFirstPlayInServer":false,)"
+        R"("liveViewRestored":false,"closeLiveViewIfZoom":false,"enableWheelForZoom":false,"sikpVideoInVCA":false,)"
+        R"("AutoSwitchStream":true,"enableHardDecoding":true,"enableHilight":false,"enableATMOSD":false,)"
+        R"("enableShowTransaction":false,"enableShowVcaRule":false,"enableExtractFrame":false,)"
+        R"("enableTargetPattern":false,"enableRenderingEffect":false,"videoFilePath":"","pictureFilePath":"",)"
+        R"("profileSavePath":"","toolbar":{"previewIconList":[{"iconShowOrder":0,"enableShow":false,"iconID":3},)"
+        R"({"iconShowOrder":0,"enableShow":false,"iconID":0}],"playbackIconList":[]},"enableDenoise":true})"));
 
     sbtest::readJson(c, R"({"toolbar":3})");
     EXPECT_TRUE(c.toolbar.previewIconList.empty());  // the toolbar reader, handed the number, empties its lists
@@ -92,11 +81,16 @@ TEST(VideoSystemConfigRecords, MisspeltKeysIntFlagsAndNothingRecorded) {
     ASSERT_EQ(param.toolbarReq.playbackIconReqList.size(), 1u);
     EXPECT_TRUE(param.toolbarReq.playbackIconReqList[0].enableShow);
     EXPECT_TRUE(param.presentKeys.empty());
-    const std::vector<std::string> paramKeys = keysOf(sbtest::writeJson(param));
-    EXPECT_EQ(paramKeys.size(), 29u);
-    EXPECT_EQ(positionOf(paramKeys, "enableTargetPattern") + 1, positionOf(paramKeys, "enableRenderingEffect"));
-    EXPECT_EQ(positionOf(paramKeys, "enableRenderingEffect") + 1, positionOf(paramKeys, "enableShowVcaRule"));
-    EXPECT_EQ(positionOf(paramKeys, "videoFormat"), paramKeys.size());
+    EXPECT_TRUE(sbtest::JsonEquals(
+        sbtest::writeJson(param),
+        R"({"pictureFormat":0,"fileMergedMode":0,"prePlayTime":0,"eventStramOffset":0,"viewScale":0,)"
+        R"("playPerformance":0,"networkPerformance":0,"searchFileCameraMode":0,"playbackDefaultStreamType":0,)"
+        R"("enableToolbar":false,"fileFirstPlayInServer":false,"liveViewRestored":false,"closeLiveViewIfZoom":false,)"
+        R"("enableWheelForZoom":false,"sikpVideoInVCA":false,"AutoSwitchStream":false,"enableHardDecoding":true,)"
+        R"("enableHilight":false,"enableATMOSD":false,"enableShowTransaction":false,"enableTargetPattern":false,)"
+        R"("enableRenderingEffect":false,"enableShowVcaRule":false,"enableExtractFrame":false,"videoFilePath":"",)"
+        R"("pictureFilePath":"","profileSavePath":"","toolbarReq":{"previewIconReqList":[],)"
+        R"("playbackIconReqList":[{"iconShowOrder":0,"enableShow":true,"iconID":0}]},"enableDenoise":false})"));
 
     protocol::DownloadNotify notify;
     sbtest::readJson(notify, R"({"SHOW":1})");

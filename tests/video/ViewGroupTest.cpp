@@ -1,6 +1,7 @@
 // View groups: records and requests.
 #include <unordered_set>
 
+#include "Application/Core/RequestTemplates.h"
 #include "Application/Video/ViewGroupComm.h"
 #include "support/RequestTable.h"
 
@@ -43,7 +44,7 @@ TEST(ViewGroupRecords, ReadsKeylessDefaultsAndTheTwoViewGuidListForms) {
     add.viewGuidList[0].viewGuid = "a";
     add.viewGuidList[1].viewGuid = "b";
     EXPECT_TRUE(sbtest::JsonEquals(
-        sbtest::underRoot(add),
+        svcbridge::StructToJSONString(add),
         R"({"viewgroupAdd":{"defaultName":false,"name":"n","viewGuidList":[{"viewGuid":"a"},{"viewGuid":"b"}]}})"));
     add.items = {"viewGuidList"};
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(add), R"({"defaultName":false,"name":"n"})"));

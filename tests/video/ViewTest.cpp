@@ -102,7 +102,7 @@ TEST_F(MainViewRequest, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
                        EXPECT_EQ(one.splitGridRspList[0].rowSpan, 2);
                    })},
             {"one without id", [&] { return svcbridge::CMainViewRequest::getViewByGUID(one, ""); }, path + "/", 2,
-             "", reads()},
+             "", reads(R"({"viewName":"hall","viewGuid":"h"})", [&] { EXPECT_EQ(one.viewName, "hall"); })},
             {"add", [&] { return svcbridge::CMainViewRequest::addView(result, view); }, path, 1, viewBody,
              reads(R"({"viewResult":{"guid":"g","name":"v"}})", [&] { EXPECT_EQ(result.viewResult.guid, "g"); })},
             {"modify", [&] { return svcbridge::CMainViewRequest::modifyView(result, "id", view); }, path + "/id", 1,

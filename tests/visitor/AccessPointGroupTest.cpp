@@ -1,6 +1,7 @@
 // Visitor access-point groups: records and requests.
 #include <unordered_set>
 
+#include "Application/Core/RequestTemplates.h"
 #include "Application/Visitor/AccessGroupPointComm.h"
 #include "support/RequestTable.h"
 
@@ -50,7 +51,7 @@ TEST(AccessPointGroupRecords, BodiesSpellAndOrderTheirKeysApart) {
     protocol::VisitAaccessGroupAddParam add;
     add.visitObjectAddList.resize(1);
     EXPECT_TRUE(sbtest::JsonEquals(
-        sbtest::underRoot(add),
+        svcbridge::StructToJSONString(add),
         R"({"visitAaccessGroupAddParam":{"name":"","defaultGroup":0,"downloadIDCard":0,"description":"",)"
         R"("visitObjectAddList":[{"deviceGuid":"","objectGuid":"","objGroupGuid":"","objectName":"","objectNo":0,)"
         R"("objectType":0}]}})"));
@@ -59,7 +60,7 @@ TEST(AccessPointGroupRecords, BodiesSpellAndOrderTheirKeysApart) {
 
     protocol::VisitAccessGroupModifyParam modify;
     EXPECT_TRUE(sbtest::JsonEquals(
-        sbtest::underRoot(modify),
+        svcbridge::StructToJSONString(modify),
         R"({"visitAccessGroupModifyParam":{"name":"","description":"","defaultGroup":0,"downLoadIDCard":0,)"
         R"("objectModifyList":[]}})"));
 
@@ -94,16 +95,19 @@ TEST_F(AccessGroupPointComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsRep
             {"one", [&] { return svcbridge::AccessGroupPointComm::getAccessGroup(one, "a#b"); }, path + "/a%23b", 2,
              "", reads(R"({"accessGroupGuid":"a"})", [&] { EXPECT_EQ(one.accessGroupGuid, "a"); })},
             {"one without id", [&] { return svcbridge::AccessGroupPointComm::getAccessGroup(one, ""); }, path + "/",
-             2, "", reads()},
+             2, "", reads(R"({"name":"n7","defaultGroup":2})", [&] {
+                 EXPECT_EQ(one.name, "n7");
+                 EXPECT_EQ(one.defaultGroup, 2);
+             })},
             {"create", [&] { return svcbridge::AccessGroupPointComm::createAccessGroup(added, add); }, path, 1,
-             sbtest::underRoot(add),
+             sbtest::underRoot("visitAaccessGroupAddParam", add),
              reads(R"({"name":"g","accessGroupGuid":"x","code":"0"})", [&] { EXPECT_EQ(added.accessGroupGuid, "x"); })},
             {"create, wrapped reply", [&] { return svcbridge::AccessGroupPointComm::createAccessGroup(added, add); },
-             path, 1, sbtest::underRoot(add),
+             path, 1, sbtest::underRoot("visitAaccessGroupAddParam", add),
              reads(R"({"visitAccessGroupAddedResult":{"accessGroupGuid":"x"}})",
                    [&] { EXPECT_EQ(added.accessGroupGuid, ""); })},
             {"modify", [&] { return svcbridge::AccessGroupPointComm::modifyAccessGroup(modified, modify, "m"); },
-             path + "/m", 1, sbtest::underRoot(modify),
+             path + "/m", 1, sbtest::underRoot("visitAccessGroupModifyParam", modify),
              reads(R"({"visitAccessGroupModifyResult":{"code ":"7"}})",
                    [&] { EXPECT_EQ(modified.visitAccessGroupModifyResult.code, "7"); })},
             {"remove", [&] { return svcbridge::AccessGroupPointComm::removeAccessGroup(removed, ids); }, path, 3,

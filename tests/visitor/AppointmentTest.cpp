@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "Application/Core/RequestTemplates.h"
 #include "Application/Visitor/AppointmentComm.h"
 #include "support/RequestTable.h"
 
@@ -90,7 +91,7 @@ TEST(AppointmentRecords, WriteOrdersAndFilters) {
 
     protocol::DeleteAppointment del;
     del.items = {"appointmentIDList"};
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(del), R"({"deleteAppointment":{}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(del), R"({"deleteAppointment":{}})"));
 }
 
 TEST(AppointmentRecords, ListsFromOddMembersAndRepeatedReads) {
@@ -151,9 +152,9 @@ TEST_F(AppointmentComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
              R"({"queryAppointmentResultCondition":{"pageSize":20,"pageNo":3}})",
              reads(R"({"pageNo":3})", [&] { EXPECT_EQ(list.pageNo, 3); })},
             {"update", [&] { return svcbridge::AppointmentComm::updateAppointment(modify, "id 1/2"); },
-             path + "/id%201%2F2", 1, sbtest::underRoot(modify), command()},
+             path + "/id%201%2F2", 1, sbtest::underRoot("modifyAppointment", modify), command()},
             {"update without id", [&] { return svcbridge::AppointmentComm::updateAppointment(modify, ""); },
-             path + "/", 1, sbtest::underRoot(modify), command()},
+             path + "/", 1, sbtest::underRoot("modifyAppointment", modify), command()},
             {"delete", [&] { return svcbridge::AppointmentComm::deleteAppointment(del); }, path, 3,
              R"({"deleteAppointment":{"appointmentIDList":["a","b"]}})", command()},
         },

@@ -1,6 +1,7 @@
 // The visitor device pass-through and the visitor configuration documents.
 #include <unordered_set>
 
+#include "Application/Core/RequestTemplates.h"
 #include "Application/Visitor/VisitorDagComm.h"
 #include "JSONStruct/Visitor/VisitorConfigDocuments.h"
 #include "Keel/Error.h"
@@ -41,10 +42,12 @@ TEST(VisitorConfigDocuments, RightsReadAndWriteByTheirOwnRules) {
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(right), R"({"remark":"r"})"));
 
     protocol::VisitorRightList single;
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(single), R"({"VisitorRight":{"VisitorRight":{"default":false}}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(single),
+                                   R"({"VisitorRight":{"VisitorRight":{"default":false}}})"));
 
     protocol::VisitorRightListCfg list;
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(list), R"({"VisitorRightListCfg":{"VisitorRightList":[]}})"));
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(list),
+                                   R"({"VisitorRightListCfg":{"VisitorRightList":[]}})"));
     sbtest::readJson(list, R"({"VisitorRightList":[5,{"uuid":"a"}]})");
     ASSERT_EQ(list.visitorRightList.size(), 2u);
     EXPECT_EQ(list.visitorRightList[0].uuid, "");
@@ -68,7 +71,7 @@ TEST(VisitorConfigDocuments, RightsReadAndWriteByTheirOwnRules) {
         EXPECT_EQ(cfg.autoSyncInfoTimeInterval, c.value) << c.json;
     }
     EXPECT_TRUE(sbtest::JsonEquals(
-        sbtest::underRoot(protocol::VisitorAdvanceParamCfg{}),
+        svcbridge::StructToJSONString(protocol::VisitorAdvanceParamCfg{}),
         R"({"VisitorAdvanceParamCfg":{"autoSyncInfoEnabled":false,"autoSyncInfoTimeInterval":0,)"
         R"("visitorAppointEnabled":false,"currentEventConfirmEnabled":false}})"));
 }
@@ -98,7 +101,10 @@ TEST_F(VisitorDagComm, SendsTheCallersRequestWithTheCallersTimeout) {
                    })
                  .timeout(0)},
             {"empty device id", [&] { return svcbridge::VisitorDagComm::dagThroughRequest(in, "", reply, -5); },
-             "/vireo/v1/internal/deviceManagement/devices//dagPassThrough", 2, body, reads().timeout(-5)},
+             "/vireo/v1/internal/deviceManagement/devices//dagPassThrough", 2, body,
+             reads(R"({"dagPassThroughRsp":{"outBuffer":"C"}})",
+                   [&] { EXPECT_EQ(reply.dagPassThroughRsp.outBuffer, "C"); })
+                 .timeout(-5)},
         },
         sbtest::kFailurePaths);
 }

@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "Application/Core/RequestTemplates.h"
 #include "JSONStruct/Visitor/VisitorEventDocuments.h"
 #include "support/RequestTable.h"
 
@@ -65,7 +66,7 @@ TEST(VisitorEventDocuments, SearchAndConfirmationLists) {
     EXPECT_NE(sbtest::writeJson(protocol::VisitorInfoSearchEvent{}).find(R"("registerStatus":[])"), std::string::npos);
 
     protocol::VisitorInfoSearchEventConfirm confirm;
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(confirm),
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(confirm),
                                    R"({"VisitorInfoSearchEventConfirm":{"searchID":"","responseStatusStrg":"",)"
                                    R"("numOfMatches":0,"totalMatches":0}})"));
     confirm.visitorInfo.resize(2);
@@ -83,9 +84,9 @@ TEST(VisitorEventDocuments, SearchAndConfirmationLists) {
     protocol::EmployeeAuthEventConfirm auth;
     sbtest::readJson(auth, R"({"visitorRegeiterEnabled":true})");
     EXPECT_TRUE(auth.visitorRegeiterEnabled);
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(auth),
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(auth),
                                    R"({"EmployeeAuthEventConfirm":{"uuid":"","visitorRegeiterEnabled":true}})"));
-    EXPECT_TRUE(sbtest::JsonEquals(sbtest::underRoot(protocol::EmployeeAuthEvent{}),
+    EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(protocol::EmployeeAuthEvent{}),
                                    R"({"EmployeeAuthEvent":{"uuid":"","cardNo":""}})"));
 }
 

@@ -66,12 +66,14 @@ TEST(VisitorRecordRecords, WritersWriteEveryUnfilteredKeyInTableOrder) {
     EXPECT_EQ(sbtest::writeJson(condition).find("sortRole"), std::string::npos);
 
     protocol::VisitorRecordResult r;
-    const std::string written = sbtest::writeJson(r);
-    EXPECT_LT(written.find("\"visitReasonName\""), written.find("\"orgPath\""));
-    EXPECT_LT(written.find("\"orgPath\""), written.find("\"receptionistID\""));
-    EXPECT_NE(written.find(R"("visitGroupList":[])"), std::string::npos);
-    EXPECT_NE(written.find(R"("ORCodeEnabled":0)"), std::string::npos);
-    EXPECT_NE(written.find(R"("DownloadResult":0)"), std::string::npos);
+    EXPECT_TRUE(sbtest::JsonEquals(
+        sbtest::writeJson(r),
+        R"({"guid":"","name":"","gender":0,"phone":"","cardNo":"","visitTime":"","leaveTime":"","visitReasonID":"",)"
+        R"("visitReasonName":"","orgPath":"","receptionistID":"","receptionistName":"","visitGroupList":[],)"
+        R"("accompanyingPersonnelNumber":0,"identityType":0,"identityCode":"","plateCode":"","Company":"",)"
+        R"("belongings":"","address":"","remark":"","state":0,"ORCodeEnabled":0,"authCode":"","authType":"",)"
+        R"("appointmentVisitTime":"","appointmentLeaveTime":"","registerType":"","registerStatus":"",)"
+        R"("DownloadResult":0,"faceImageUrl":"","QuickRegister":0})"));
     r.items = {"visitGroupList"};
     EXPECT_EQ(sbtest::writeJson(r).find("visitGroupList"), std::string::npos);
 }
@@ -102,7 +104,8 @@ TEST_F(RecordComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
     runTable(
         {
             {"page", [&] { return svcbridge::RecordComm::getRecord(page, condition); },
-             "/vireo/v1/accessController/visitor/visitorRecord", 2, sbtest::underRoot(condition),
+             "/vireo/v1/accessController/visitor/visitorRecord", 2,
+             sbtest::underRoot("queryVisitorRecordCondition", condition),
              reads(R"({"queryVisitorRecordResultList":{"total":3,"visitorRecordResultList":[{"guid":"r"}]}})",
                    [&] {
                        EXPECT_EQ(page.queryVisitorRecordResultList.total, 3);
@@ -118,7 +121,11 @@ TEST_F(RecordComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
                        EXPECT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList[0].deviceGuid, "d");
                    })},
             {"errors without id", [&] { return svcbridge::RecordComm::getVisitorErrorRecord(errors, ""); },
-             "/vireo/v1/accessController/visitor/visitorErrorRecord/", 2, "", reads()},
+             "/vireo/v1/accessController/visitor/visitorErrorRecord/", 2, "",
+             reads(R"({"VisitorErrorRecordResponse":{"VisitorErrorRecordList":[{"FailType":4}]}})", [&] {
+                 ASSERT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList.size(), 1u);
+                 EXPECT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList[0].failType, 4);
+             })},
             {"download failures", [&] { return svcbridge::RecordComm::getDownloadFailRecord(page); },
              "/vireo/v1/accessController/visitor/visitorDownLoadFaildRecord", 2, "",
              reads(R"({"queryVisitorRecordResultList":{"pageNo":2}})",
