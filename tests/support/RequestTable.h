@@ -235,10 +235,5 @@ std::string underRoot(const char* root, const T& record) {
     return std::string("{\"") + root + "\":" + writeJson(record) + "}";
 }
 
-// Being replaced by the form above, which names the root key.
-template <class T>
-std::string underRoot(const T& record) {
-    return std::string("{\"") + record.name() + "\":" + writeJson(record) + "}";
-}
 
 }  // namespace sbtest
