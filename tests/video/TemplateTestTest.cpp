@@ -52,7 +52,7 @@ TEST_F(TemplateComm, SendsEvenATextTooLongToValidate) {
     protocol::TemplateTest test;
     test.test = std::string(100, 'x');
     runTable({{"test", [&] { return svcbridge::CTemplateComm::request(result, test); }, "/vireo/v1/template/tests", 1,
-               sbtest::underRoot("templateTest", test),
+               R"({"templateTest":{"test":")" + std::string(100, 'x') + R"("}})",
                reads(R"({"templateTestRsp":{"test":"back"}})", [&] { EXPECT_EQ(result.templateTestRsp.test, "back"); })
                    .rules([&] { return result.templateTestRsp.test.empty(); }, {false, false}, {false, false},
                           {false, false})}},
