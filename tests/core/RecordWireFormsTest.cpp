@@ -134,7 +134,8 @@ std::map<std::string, std::vector<std::string>> currentForms() {
     std::map<std::string, std::vector<std::string>> forms;
     for (const RecordType& type : registeredRecords()) {
         const std::string name = recordName(type);
-        if (!name.empty()) EXPECT_TRUE(forms.emplace(name, wireLines(type, name)).second) << "registered twice: " << name;
+        if (name.empty()) continue;
+        EXPECT_TRUE(forms.emplace(name, wireLines(type, name)).second) << "registered twice: " << name;
     }
     return forms;
 }
