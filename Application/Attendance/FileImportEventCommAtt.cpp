@@ -2,8 +2,6 @@
 
 #include "Application/Core/Multipart.h"
 #include "Application/Core/ServiceRequest.h"
-#include "Keel/FileUtil.h"
-#include "Keel/StringUtil.h"
 
 namespace svcbridge {
 
@@ -13,14 +11,9 @@ const char* const kUploadPath = "/vireo/v1/attendance/orirecord/uploadFile";
 
 bool FileImportEventCommAtt::requestUploadByAttendance(std::shared_ptr<int> progress, std::string& uploadGuid,
                                                        const std::string& filePath) {
-    {
-        Keel::FileUtil::CFileSlice file(Keel::UTF8ToLocal(filePath), kSliceSize);
-        if (file.getFileLength() <= 0) return false;
-    }
-    const std::string guid = Keel::GuidUtil::CreateGuid();
-    uploadGuid = guid;
     RspInfos rejected;
-    return postFileInSlices(kUploadPath, filePath, "text/csv", guid, progress, rejected, ClosingSlice::FirstSlice);
+    return postFileInSlices(kUploadPath, filePath, "text/csv", newUploadGuid(uploadGuid), progress, rejected,
+                            ClosingSlice::FirstSlice);
 }
 
 bool FileImportEventCommAtt::requestImportFileByAttendance(protocol::FileImportReturnData& result,

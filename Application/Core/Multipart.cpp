@@ -125,10 +125,13 @@ bool holdsBoundaryLine(const char* data, std::size_t length, const std::string& 
 
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
                       const std::function<std::string()>& makeGuid, const std::shared_ptr<int>& progress,
-                      RspInfos& failed, ClosingSlice closingSlice) {
+                      RspInfos& failed, ClosingSlice closingSlice, const Keel::Error::ErrorCode* noSliceError) {
     MultipartFileUpload upload(Keel::UTF8ToLocal(utf8Path), contentType);
     const std::int64_t length = upload.fileLength();
-    if (upload.nextSlice() == nullptr) return false;
+    if (upload.nextSlice() == nullptr) {
+        if (noSliceError != nullptr) Keel::Error::SetLastError(*noSliceError);
+        return false;
+    }
     // The slicer reuses its buffer, so the closing post's bytes are a copy of their own.
     const std::string firstSlice =
         closingSlice == ClosingSlice::FirstSlice ? std::string(upload.data, upload.length) : std::string();
@@ -170,6 +173,13 @@ bool postFileInSlices(const std::string& url, const std::string& utf8Path, const
         return false;
     }
     return true;
+}
+
+std::function<std::string()> newUploadGuid(std::string& uploadGuid) {
+    return [&uploadGuid] {
+        uploadGuid = Keel::GuidUtil::CreateGuid();
+        return uploadGuid;
+    };
 }
 
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,

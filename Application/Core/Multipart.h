@@ -67,16 +67,20 @@ enum class ClosingSlice { Empty, FirstSlice };
 // The upload road of the sliced imports: the file (UTF-8 path) posted to `url` with method code 1 in
 // slices numbered 1, 2, ..., then a closing post numbered -1; every post carries "query" =
 // "uploadGuid=" + the upload GUID. The file is opened once. When it yields no first slice (empty or
-// unreadable) the road returns false at once: nothing is sent and `makeGuid` is not called. Otherwise
-// `makeGuid` gives the upload GUID, once. The progress counter grows by the slice step per accepted
-// slice, never beyond 100 in all, and the last accepted slice adds what is left up to 100. A slice
-// whose data holds the boundary line is never sent: the road logs an Error line, sets the last error
-// kUploadNotPossible and returns false (no later slice and no closing post follow). Otherwise the
-// result is that of the last post made; `failed` holds the reply of a failed post. The closing post
-// carries `closingSlice`.
+// unreadable) the road returns false at once: nothing is sent, `makeGuid` is not called, and the last
+// error becomes `*noSliceError` when one is given. Otherwise `makeGuid` gives the upload GUID, once.
+// The progress counter grows by the slice step per accepted slice, never beyond 100 in all, and the
+// last accepted slice adds what is left up to 100. A slice whose data holds the boundary line is never
+// sent: the road logs an Error line, sets the last error kUploadNotPossible and returns false (no later
+// slice and no closing post follow). Otherwise the result is that of the last post made; `failed`
+// holds the reply of a failed post. The closing post carries `closingSlice`.
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
                       const std::function<std::string()>& makeGuid, const std::shared_ptr<int>& progress,
-                      RspInfos& failed, ClosingSlice closingSlice = ClosingSlice::Empty);
+                      RspInfos& failed, ClosingSlice closingSlice = ClosingSlice::Empty,
+                      const Keel::Error::ErrorCode* noSliceError = nullptr);
+// The GUID maker of an upload that hands its GUID out: a new GUID (Keel::GuidUtil::CreateGuid), stored
+// in `uploadGuid` as it is made. A file without a first slice leaves `uploadGuid` as it was.
+std::function<std::string()> newUploadGuid(std::string& uploadGuid);
 // The same with a GUID made beforehand.
 bool postFileInSlices(const std::string& url, const std::string& utf8Path, const std::string& contentType,
                       const std::string& uploadGuid, const std::shared_ptr<int>& progress, RspInfos& failed,

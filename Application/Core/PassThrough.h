@@ -76,6 +76,13 @@ public:
         m_paramsFlag = flag;
         return *this;
     }
+    // The device's answer read by fetch and fetchWithoutRoot without a log line when it is no JSON
+    // (or lacks the root member): for requests that log nothing of their own. The reply envelope's
+    // parse logs as always.
+    PassThroughRoad& quiet() {
+        m_parseLog = protocol::ParseLog::Quiet;
+        return *this;
+    }
 
     // Sent: the transport's result; the reply is not read.
     bool send() {
@@ -112,13 +119,13 @@ public:
     template <class T>
     bool fetch(T& device) {
         typename Kind::Reply reply;
-        return fetchReply(reply) && protocol::TParseJSONStr(device, Kind::outBuffer(reply));
+        return fetchReply(reply) && protocol::TParseJSONStr(device, Kind::outBuffer(reply), m_parseLog);
     }
     // Document without root: the device's answer is the record's own object (in place).
     template <class T>
     bool fetchWithoutRoot(T& device) {
         typename Kind::Reply reply;
-        return fetchReply(reply) && protocol::TParseJSONStrWithoutRoot(device, Kind::outBuffer(reply));
+        return fetchReply(reply) && protocol::TParseJSONStrWithoutRoot(device, Kind::outBuffer(reply), m_parseLog);
     }
     // Raw text: the device's answer as it came.
     bool fetchText(std::string& text) {
@@ -146,6 +153,7 @@ private:
     int m_timeout = 15000;
     int m_flag = 1;
     int m_paramsFlag = 1;
+    protocol::ParseLog m_parseLog = protocol::ParseLog::Logged;
 };
 
 using DagPassThrough = PassThroughRoad<DagKind>;

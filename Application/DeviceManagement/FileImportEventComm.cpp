@@ -3,8 +3,6 @@
 #include "Application/Core/Multipart.h"
 #include "Application/Core/ServiceRequest.h"
 #include "JSONStruct/DeviceManagement/DeviceSync.h"
-#include "Keel/FileUtil.h"
-#include "Keel/StringUtil.h"
 
 namespace svcbridge {
 
@@ -28,13 +26,10 @@ bool failed(const RspInfos& rsp, std::string& errorText) {
 
 bool FileImportEventComm::requestUpload(std::shared_ptr<int> progress, std::string& uploadGuid,
                                         const std::string& filePath, std::string& errorText) {
-    // The GUID is made only once the file yielded its first slice, from the road's one open.
-    const auto makeGuid = [&uploadGuid] {
-        uploadGuid = Keel::GuidUtil::CreateGuid();
-        return uploadGuid;
-    };
     RspInfos rejected;
-    if (postFileInSlices(kUploadPath, filePath, "text/csv", makeGuid, progress, rejected)) return true;
+    if (postFileInSlices(kUploadPath, filePath, "text/csv", newUploadGuid(uploadGuid), progress, rejected)) {
+        return true;
+    }
     return failed(rejected, errorText);
 }
 

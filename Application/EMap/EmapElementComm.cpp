@@ -262,8 +262,9 @@ bool CEmapElementComm::getMapPicture(const std::string& localPath, const std::st
     if (file == QRT_INVALID_HANDLE) return false;
     RequestParams params(picturePath(mapGuid), kMethodGet);
     params.headers["Content-Type"] = multipartContentType();
-    // Each piece must start at the next byte wanted, stay within the stated total and carry exactly
-    // the bytes its range states, so the loop ends: every piece moves the next byte forward.
+    // Each piece must start at the next byte wanted, state a positive total and carry exactly the bytes
+    // of its range (an inverted range has none), so the loop ends: every piece moves the next byte
+    // forward. A range that ends at or past the stated total's last byte completes the picture.
     std::uint64_t next = 0;
     unsigned int first = 0;
     unsigned int last = kSliceSize - 1;
@@ -276,7 +277,7 @@ bool CEmapElementComm::getMapPicture(const std::string& localPath, const std::st
         unsigned int total = 0;
         const auto header = rsp.headers.find("Content-Range");
         if (!parseContentRange(first, last, total, header != rsp.headers.end() ? header->second : std::string())) break;
-        if (total == 0 || first != next || last < first || last >= total ||
+        if (total == 0 || first != next || last < first ||
             rsp.body.size() != static_cast<std::uint64_t>(last) - first + 1) {
             break;
         }

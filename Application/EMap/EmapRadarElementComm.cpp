@@ -26,11 +26,11 @@ DagPassThrough radarCommand(const std::string& deviceGuid, int command, int cond
 }  // namespace
 
 bool CEmapRadarElementComm::getDetectCap(protocol::DetectInfoCapData& result, const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10019).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10019).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getDetectInfoCfg(protocol::DetectInfoData& result, const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10000).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10000).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getRadarZoneMode(protocol::ZoneDrawingMode& result, const std::string& deviceGuid) {
@@ -42,7 +42,7 @@ bool CEmapRadarElementComm::setRadarZoneMode(const protocol::ZoneDrawingMode& re
 }
 
 bool CEmapRadarElementComm::getRadarZoneInfo(protocol::ZoneListData& result, const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10003).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10003).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::setRadarZoneInfo(const protocol::ZoneIn& request, const std::string& deviceGuid,
@@ -63,12 +63,12 @@ bool CEmapRadarElementComm::setDisarmRadar(std::string, const std::string& devic
 }
 
 bool CEmapRadarElementComm::getRadarArmStatus(protocol::SubSysListData& result, const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10008).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10008).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getFalseAlarmAreaInfo(protocol::VirtualSceneryMarkCfgData& result,
                                                   const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10009).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10009).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::setFalseAlarmAreaInfo(const protocol::VirtualSceneryMarkCfg& request,
@@ -78,17 +78,17 @@ bool CEmapRadarElementComm::setFalseAlarmAreaInfo(const protocol::VirtualScenery
 
 bool CEmapRadarElementComm::setFalseAlarmAreaCap(protocol::VirtualSceneryMarkCfgDataCap& result,
                                                  const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10011).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10011).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getLandformsLearningCap(protocol::LandformsLearningDataCap& result,
                                                     const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10012).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10012).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getLandformsLearning(protocol::LandformsLearningDataRe& result,
                                                  const std::string& deviceGuid, int condition) {
-    return radarCommand(deviceGuid, 10013, condition).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10013, condition).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::korvaRequest(const std::string& deviceGuid, protocol::KorvaPassThroughRspData& result,
@@ -99,7 +99,7 @@ bool CEmapRadarElementComm::korvaRequest(const std::string& deviceGuid, protocol
 }
 
 bool CEmapRadarElementComm::getPointCloudStruct(protocol::PointCloudStruct& result, const std::string& document) {
-    return protocol::TParseJSONStrWithoutRoot(result, document);
+    return protocol::TParseJSONStrWithoutRoot(result, document, protocol::ParseLog::Quiet);
 }
 
 bool CEmapRadarElementComm::setRadarDisplayMode(const protocol::DisplayMode& request, const std::string& deviceGuid) {
@@ -108,7 +108,7 @@ bool CEmapRadarElementComm::setRadarDisplayMode(const protocol::DisplayMode& req
 
 bool CEmapRadarElementComm::getPresetPointSetting(protocol::VideoLinkageDataRe& result, std::string& deviceGuid,
                                                   int condition) {
-    return radarCommand(deviceGuid, 10016, condition).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10016, condition).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::setPresetPointSetting(protocol::VideoLinkage& request, std::string& deviceGuid,
@@ -123,24 +123,24 @@ bool CEmapRadarElementComm::setPresetPointEnable(protocol::VideoLinkageEnable& r
 
 bool CEmapRadarElementComm::getLearningEnvironment(protocol::EnvironmentLearningDataRe& result,
                                                    std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10018).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10018).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getLearningEnvironmentCap(protocol::EnvironmentManualLearningCapData& result,
                                                       std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10020).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10020).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getLearningEnviStatus(protocol::LearningStatusData& result, std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10023).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10023).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getAlarmLineCap(protocol::AlarmLineCapData& result, const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10021).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10021).quiet().fetchWithoutRoot(result);
 }
 
 bool CEmapRadarElementComm::getAlarmLineRuleCap(protocol::AlarmRuleCapData& result, const std::string& deviceGuid) {
-    return radarCommand(deviceGuid, 10022).fetchWithoutRoot(result);
+    return radarCommand(deviceGuid, 10022).quiet().fetchWithoutRoot(result);
 }
 
 }  // namespace svcbridge

@@ -32,11 +32,12 @@ bool GetUserNumber::requestUserNumByInternalUrl(pc::UserInfoCount& out, const st
     return underRoot(out, deviceGuid, PathForm::Internal, 2142);
 }
 
+// The face store's document logs nothing of its own when it is no JSON.
 bool GetFaceNumber::requestFaceNum(pc::FaceStoreInfo& out, const std::string& deviceGuid) {
-    return topLevel(out, deviceGuid, PathForm::Public, 2143);
+    return DagPassThrough(deviceGuid, PathForm::Public, dagCommand(2143)).quiet().fetchWithoutRoot(out);
 }
 bool GetFaceNumber::requestFaceNumByInternalUrl(pc::FaceStoreInfo& out, const std::string& deviceGuid) {
-    return topLevel(out, deviceGuid, PathForm::Internal, 2143);
+    return DagPassThrough(deviceGuid, PathForm::Internal, dagCommand(2143)).quiet().fetchWithoutRoot(out);
 }
 
 bool GetFingerPrintNumber::requestFingerPrintNum(pc::FingerPrintNumber& out, const std::string& deviceGuid) {

@@ -1,7 +1,8 @@
 #pragma once
 // Protection of the sensitive person fields: each non-empty text is sent on its own to the framework's
 // encryption or decryption service and replaced by its answer. The host's encryption object takes no
-// part here.
+// part here. Internal to the personnel requests: nothing of it is exported and the header is not
+// installed.
 //
 // A text that cannot be enciphered must not travel as an empty field, and a text that cannot be
 // deciphered must not be handed out as an empty one: every routine reports failure, and a walker stops
@@ -14,7 +15,7 @@
 #include "JSONStruct/Personnel/PersonRecord.h"
 
 namespace svcbridge {
-namespace personnelcipher {
+namespace __attribute__((visibility("hidden"))) personnelcipher {
 
 // `out` takes the cipher text of `in` (an empty text stays empty and costs no request). False when the
 // request failed or answered no cipher text.

@@ -3,20 +3,12 @@
 #include "Application/Core/Multipart.h"
 #include "Application/Core/ServiceRequest.h"
 #include "Application/Personnel/PersonFieldCipher.h"
-#include "Keel/Error.h"
-#include "Keel/FileUtil.h"
-#include "Keel/StringUtil.h"
 
 namespace svcbridge {
 
 namespace {
 
 const std::string kConfigurationFiles = "/vireo/v1/personalManagement/configurationFiles";
-
-bool hasContent(const std::string& utf8Path) {
-    Keel::FileUtil::CFileSlice file(Keel::UTF8ToLocal(utf8Path), kSliceSize);
-    return file.getFileLength() > 0;
-}
 
 }  // namespace
 
@@ -29,16 +21,11 @@ bool PersonsFileComm::requestTemplate(std::string& text) {
 
 bool PersonsFileComm::requestUpload(std::shared_ptr<int> progress, std::string& uploadGuid,
                                     const std::string& filePath) {
-    if (!hasContent(filePath)) {
-        Keel::Error::SetLastError(Keel::Error::ErrorCode(22, 204));
-        return false;
-    }
-    const std::string guid = Keel::GuidUtil::CreateGuid();
-    uploadGuid = guid;
     RspInfos rejected;
     // The closing post repeats the first slice's bytes (its own copy, not the reader's reused buffer).
-    return postFileInSlices("/vireo/v1/personalManagement/uploadFile", filePath, "text/csv", guid, progress,
-                            rejected, ClosingSlice::FirstSlice);
+    return postFileInSlices("/vireo/v1/personalManagement/uploadFile", filePath, "text/csv",
+                            newUploadGuid(uploadGuid), progress, rejected, ClosingSlice::FirstSlice,
+                            &kUploadNotPossible);
 }
 
 bool PersonsFileComm::requestParseFile(std::string& jobGuid, const std::string& uploadGuid) {

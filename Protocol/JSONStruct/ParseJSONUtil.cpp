@@ -11,11 +11,11 @@ void JsonTreeDelete::operator()(cJSON* tree) const noexcept { cJSON_Delete(tree)
 
 namespace detail {
 
-JsonTree parseLogged(const std::string& text) {
+JsonTree parseLogged(const std::string& text, ParseLog log) {
     if (text.empty()) return nullptr;
     const char* end = nullptr;
     JsonTree tree(cJSON_ParseWithOpts(text.c_str(), &end, 0));
-    if (tree == nullptr) {
+    if (tree == nullptr && log == ParseLog::Logged) {
         // The text may carry credentials and person data: only its size and the failure offset are logged.
         std::string length = "length " + std::to_string(text.size());
         std::string offset = "offset " + std::to_string(end != nullptr ? end - text.c_str() : 0);
@@ -24,13 +24,15 @@ JsonTree parseLogged(const std::string& text) {
     return tree;
 }
 
-bool parseText(const std::string& text, bool withRoot, const char* rootKey, void* record, ReadFn read) {
-    const JsonTree tree = parseLogged(text);
+bool parseText(const std::string& text, bool withRoot, const char* rootKey, void* record, ReadFn read,
+               ParseLog log) {
+    const JsonTree tree = parseLogged(text, log);
     if (tree == nullptr) return false;
     const cJSON* item = tree.get();
     if (withRoot) {
         item = rootKey != nullptr ? cJSON_GetObjectItem(tree.get(), rootKey) : nullptr;
         if (item == nullptr) {
+            if (log == ParseLog::Quiet) return false;
             SB_LOG_ERROR("Failed to cJSON_GetObjectItem([%s]). Error info: [%s].", rootKey != nullptr ? rootKey : "", "");
             return false;
         }

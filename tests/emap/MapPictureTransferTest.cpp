@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "Application/EMap/EmapElementComm.h"
 #include "support/RequestTable.h"
@@ -89,6 +90,37 @@ TEST_F(MapPictureTransfer, DownloadFollowsTheStatedRanges) {
     EXPECT_EQ(sbtest::TempFolder::read(target), "abcde");
 }
 
+TEST_F(MapPictureTransfer, APieceThatReachesTheStatedTotalCompletesTheDownload) {
+    struct Piece {
+        std::string body;
+        const char* contentRange;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Piece> pieces;
+    };
+    const std::string thousand = pattern(1000);
+    const Case cases[] = {
+        {"ends at the last byte", {{thousand, "bytes 0-999/1000"}}},
+        {"ends past the total", {{thousand, "bytes 0-999/500"}}},
+        {"second piece ends past the total", {{"abc", "bytes 0-2/5"}, {"defghij", "bytes 3-9/5"}}},
+    };
+    const std::string target = folder.file("map.jpg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        transport->requests.clear();
+        std::string written;
+        for (const Piece& piece : c.pieces) {
+            reply(piece.body, {{"Content-Range", piece.contentRange}});
+            written += piece.body;
+        }
+        ASSERT_TRUE(CEmapElementComm::getMapPicture(target, "m"));
+        EXPECT_EQ(requests().size(), c.pieces.size());
+        EXPECT_EQ(requests()[0].params.headers.at("Range"), "bytes=0-10485759");
+        EXPECT_TRUE(sbtest::TempFolder::read(target) == written);
+    }
+}
+
 TEST_F(MapPictureTransfer, DownloadFailuresLeaveNoFile) {
     struct Case {
         const char* label;
@@ -102,7 +134,6 @@ TEST_F(MapPictureTransfer, DownloadFailuresLeaveNoFile) {
         {"zero total", "", {{"Content-Range", "bytes 0-0/0"}}},
         {"not the next byte", "abc", {{"Content-Range", "bytes 1-3/9"}}},
         {"body shorter than the range", "ab", {{"Content-Range", "bytes 0-2/3"}}},
-        {"range past the total", "abc", {{"Content-Range", "bytes 0-2/2"}}},
     };
     const std::string target = folder.file("map.jpg");
     for (const Case& c : cases) {

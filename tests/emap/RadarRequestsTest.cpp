@@ -1,5 +1,8 @@
 // Radar requests: numbered device commands through the pass-through, with their condition and
 // document, and the device's answer read into the caller's record.
+#include <functional>
+#include <iterator>
+
 #include "Application/EMap/EmapRadarElementComm.h"
 #include "support/PassThroughBodies.h"
 #include "support/RequestTable.h"
@@ -132,28 +135,93 @@ TEST_F(RadarRequests, CommandsConditionsAndDocuments) {
     }, sbtest::kFailurePaths);
 }
 
-TEST_F(RadarRequests, DeviceAnswersThatAreNoDocumentFail) {
+TEST_F(RadarRequests, DeviceAnswersThatAreNoDocumentFailWithoutALogLine) {
     protocol::DetectInfoData info;
     info.detectInfo.angle = 5;
     for (const char* text : {"", "not JSON"}) {
         replyData(dagData(text));
+        sbtest::CapturingLog quiet;
         EXPECT_FALSE(CEmapRadarElementComm::getDetectInfoCfg(info, "r1")) << text;
         EXPECT_EQ(info.detectInfo.angle, 5.0);
+        EXPECT_TRUE(quiet.lines().empty()) << quiet.joined();
+    }
+    // Every request that reads the device's document logs nothing of its own for an answer that is no
+    // JSON.
+    {
+        std::string guid = "r1";
+        protocol::DetectInfoCapData cap;
+        protocol::ZoneListData zones;
+        protocol::SubSysListData arming;
+        protocol::VirtualSceneryMarkCfgData areas;
+        protocol::VirtualSceneryMarkCfgDataCap areaCap;
+        protocol::LandformsLearningDataCap landCap;
+        protocol::LandformsLearningDataRe land;
+        protocol::VideoLinkageDataRe linkage;
+        protocol::EnvironmentLearningDataRe environment;
+        protocol::EnvironmentManualLearningCapData environmentCap;
+        protocol::LearningStatusData status;
+        protocol::AlarmLineCapData lineCap;
+        protocol::AlarmRuleCapData ruleCap;
+        const std::function<bool()> reads[] = {
+            [&] { return CEmapRadarElementComm::getDetectCap(cap, guid); },
+            [&] { return CEmapRadarElementComm::getRadarZoneInfo(zones, guid); },
+            [&] { return CEmapRadarElementComm::getRadarArmStatus(arming, guid); },
+            [&] { return CEmapRadarElementComm::getFalseAlarmAreaInfo(areas, guid); },
+            [&] { return CEmapRadarElementComm::setFalseAlarmAreaCap(areaCap, guid); },
+            [&] { return CEmapRadarElementComm::getLandformsLearningCap(landCap, guid); },
+            [&] { return CEmapRadarElementComm::getLandformsLearning(land, guid, 1); },
+            [&] { return CEmapRadarElementComm::getPresetPointSetting(linkage, guid, 1); },
+            [&] { return CEmapRadarElementComm::getLearningEnvironment(environment, guid); },
+            [&] { return CEmapRadarElementComm::getLearningEnvironmentCap(environmentCap, guid); },
+            [&] { return CEmapRadarElementComm::getLearningEnviStatus(status, guid); },
+            [&] { return CEmapRadarElementComm::getAlarmLineCap(lineCap, guid); },
+            [&] { return CEmapRadarElementComm::getAlarmLineRuleCap(ruleCap, guid); },
+        };
+        for (std::size_t i = 0; i < std::size(reads); ++i) {
+            replyData(dagData("not JSON"));
+            sbtest::CapturingLog quiet;
+            EXPECT_FALSE(reads[i]()) << "request " << i;
+            EXPECT_TRUE(quiet.lines().empty()) << "request " << i << ": " << quiet.joined();
+        }
+    }
+    // The reply envelope's own parse still logs a body that is no JSON.
+    {
+        reply("not JSON");
+        sbtest::CapturingLog log;
+        EXPECT_FALSE(CEmapRadarElementComm::getDetectInfoCfg(info, "r1"));
+        EXPECT_TRUE(log.contains("Failed to cJSON_Parse"));
     }
     // A document without the record's keys is read in place.
     replyData(dagData(R"({"other":1})"));
     EXPECT_TRUE(CEmapRadarElementComm::getDetectInfoCfg(info, "r1"));
     EXPECT_EQ(info.detectInfo.angle, 5.0);
 
-    sbtest::CapturingLog log;
+    // The zone mode is read under its root key and logs as the text reader does, except for an empty
+    // answer.
     protocol::ZoneDrawingMode mode;
-    replyData(dagData("{}"));
-    EXPECT_FALSE(CEmapRadarElementComm::getRadarZoneMode(mode, "r1"));
-    EXPECT_TRUE(log.contains("Failed to cJSON_GetObjectItem([ZoneDrawingMode])"));
+    {
+        sbtest::CapturingLog log;
+        replyData(dagData(""));
+        EXPECT_FALSE(CEmapRadarElementComm::getRadarZoneMode(mode, "r1"));
+        EXPECT_TRUE(log.lines().empty()) << log.joined();
+        replyData(dagData("not JSON"));
+        EXPECT_FALSE(CEmapRadarElementComm::getRadarZoneMode(mode, "r1"));
+        EXPECT_TRUE(log.contains("Failed to cJSON_Parse"));
+    }
+    {
+        sbtest::CapturingLog log;
+        replyData(dagData("{}"));
+        EXPECT_FALSE(CEmapRadarElementComm::getRadarZoneMode(mode, "r1"));
+        EXPECT_TRUE(log.contains("Failed to cJSON_GetObjectItem([ZoneDrawingMode])"));
+    }
 
     protocol::PointCloudStruct cloud;
-    EXPECT_FALSE(CEmapRadarElementComm::getPointCloudStruct(cloud, ""));
-    EXPECT_FALSE(CEmapRadarElementComm::getPointCloudStruct(cloud, "{"));
+    {
+        sbtest::CapturingLog quiet;
+        EXPECT_FALSE(CEmapRadarElementComm::getPointCloudStruct(cloud, ""));
+        EXPECT_FALSE(CEmapRadarElementComm::getPointCloudStruct(cloud, "{"));
+        EXPECT_TRUE(quiet.lines().empty()) << quiet.joined();
+    }
     EXPECT_TRUE(CEmapRadarElementComm::getPointCloudStruct(cloud, R"({"deviceID":"d","PointCloudEvent":{"info":"p"}})"));
     EXPECT_EQ(cloud.deviceID, "d");
     EXPECT_EQ(cloud.pointCloudEvent.info, "p");

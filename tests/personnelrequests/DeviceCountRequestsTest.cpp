@@ -88,19 +88,31 @@ TEST_F(DeviceCountRequestsTest, DocumentsThatDoNotFitFailAndLeaveTheRecord) {
     EXPECT_TRUE(svcbridge::GetVoiceprintNumber::requestVoiceprintNum(vps, "d1"));
     EXPECT_EQ(vps.VPNumber, 0);
 
-    // The face store over a document that is empty or no JSON: a failure, the record as it was.
+    // The face store over a document that is empty or no JSON: a failure, the record as it was, and no
+    // log line.
     FaceStoreInfo faces;
     faces.totalRecordDataNumber = 3;
     for (const char* document : {"", "not JSON"}) {
-        replyData(dagData(document));
-        EXPECT_FALSE(svcbridge::GetFaceNumber::requestFaceNum(faces, "d1")) << document;
-        EXPECT_EQ(faces.totalRecordDataNumber, 3);
+        for (bool internal : {false, true}) {
+            replyData(dagData(document));
+            CapturingLog quiet;
+            EXPECT_FALSE(internal ? svcbridge::GetFaceNumber::requestFaceNumByInternalUrl(faces, "d1")
+                                  : svcbridge::GetFaceNumber::requestFaceNum(faces, "d1"))
+                << document;
+            EXPECT_EQ(faces.totalRecordDataNumber, 3);
+            EXPECT_TRUE(quiet.lines().empty()) << quiet.joined();
+        }
         protocol::FDLibReturn libraries;
         libraries.statusCode = 4;
         replyData(dagData(document));
         EXPECT_FALSE(svcbridge::GetFaceIdFromDev::request(libraries, "d1")) << document;
         EXPECT_EQ(libraries.statusCode, 4);
     }
+    // The counts read by the text readers log a document that is no JSON.
+    CapturingLog log;
+    replyData(dagData("not JSON"));
+    EXPECT_FALSE(svcbridge::GetVoiceprintNumber::requestVoiceprintNum(vps, "d1"));
+    EXPECT_TRUE(log.contains("Failed to cJSON_Parse"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The sensitive person fields: enciphered one by one in a copy before sending, deciphered after a good
 // reply, and a failed cipher request fails the request instead of sending or handing out empty fields.
 #include "Application/Personnel/PersonComm.h"
-#include "Application/Personnel/PersonFieldCipher.h"
 #include "personnelrequests/CipherResponder.h"
 #include "support/RequestTable.h"
 
