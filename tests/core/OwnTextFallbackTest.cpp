@@ -32,6 +32,18 @@ struct Case {
     bool recorded;
 };
 
+// Each case read into a record whose text member `text` (recorded as `key`) held `before`.
+template <class R, std::size_t N>
+void readCases(const Case (&cases)[N], std::string R::*text, const char* key) {
+    for (const Case& c : cases) {
+        R r;
+        r.*text = c.before;
+        sbtest::readJson(r, c.json);
+        EXPECT_EQ(r.*text, c.text) << c.json;
+        EXPECT_EQ(r.presentKeys.count(key), c.recorded ? 1u : 0u) << c.json;
+    }
+}
+
 }  // namespace
 
 TEST(OwnTextFallback, EmptyTextTakesTheBareValue) {
@@ -45,13 +57,7 @@ TEST(OwnTextFallback, EmptyTextTakesTheBareValue) {
         {"x", R"({"opt":""})", "", true},
         {"", R"(7)", "", true},
     };
-    for (const Case& c : cases) {
-        TextOption r;
-        r.opt = c.before;
-        sbtest::readJson(r, c.json);
-        EXPECT_EQ(r.opt, c.text) << c.json;
-        EXPECT_EQ(r.presentKeys.count("opt"), c.recorded ? 1u : 0u) << c.json;
-    }
+    readCases(cases, &TextOption::opt, "opt");
     TextOption r;
     r.fromJson(nullptr);
     EXPECT_TRUE(r.presentKeys.empty());
@@ -69,13 +75,7 @@ TEST(OwnTextFallback, WithoutKeysTheBareValueIsTheText) {
         {"x", R"({"number":""})", "", true},
         {"x", R"({"NUMBER":"5","kind":"k"})", "5", true},
     };
-    for (const Case& c : cases) {
-        Card r;
-        r.number = c.before;
-        sbtest::readJson(r, c.json);
-        EXPECT_EQ(r.number, c.text) << c.json;
-        EXPECT_EQ(r.presentKeys.count("number"), c.recorded ? 1u : 0u) << c.json;
-    }
+    readCases(cases, &Card::number, "number");
     Card r;
     r.number = "x";
     r.fromJson(nullptr);
