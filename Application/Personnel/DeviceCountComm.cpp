@@ -1,6 +1,9 @@
 #include "Application/Personnel/DeviceCountComm.h"
 
+#include <cjson/cJSON.h>
+
 #include "Application/Core/PassThrough.h"
+#include "Protocol/JSONStruct/JsonTree.h"
 
 namespace svcbridge {
 
@@ -72,8 +75,12 @@ bool GetPPAndPVNumber::requestPPAndPVNumByInternalUrl(pc::PPCount& out, const st
 
 bool GetFaceIdFromDev::request(protocol::FDLibReturn& out, const std::string& deviceGuid) {
     std::string answer;
-    return DagPassThrough(deviceGuid, PathForm::Internal, dagCommand(2218)).fetchText(answer) &&
-           out.fromJsonString(answer);
+    if (!DagPassThrough(deviceGuid, PathForm::Internal, dagCommand(2218)).fetchText(answer)) return false;
+    // As for the face store: an answer that is empty or no JSON is a failure, the record as it was.
+    const protocol::JsonTree parsed(cJSON_Parse(answer.c_str()));
+    if (parsed == nullptr) return false;
+    out.fromJsonString(answer);
+    return true;
 }
 
 }  // namespace svcbridge

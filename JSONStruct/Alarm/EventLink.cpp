@@ -63,12 +63,14 @@ std::vector<schema::Field> alarmInputActions() {
 using schema::join;
 }  // namespace
 
+// The event-link query and its reply's nested records: a value that is no object changes nothing in
+// them (their lists are emptied only by a read of an object).
 PROTOCOL_INBOUND_SCHEMA(ResourceEvent, "resourceEvent") {
-    return {
+    return Schema{
         key("eventGuid", &Self::eventGuid),
         key("eventType", &Self::eventType),
         key("eventTypeList", &Self::eventTypeList),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(RelatedGetCameras) { return cameraKeys<Self>(); }
@@ -76,11 +78,11 @@ PROTOCOL_REPLY_SCHEMA(RelatedGetCameras) { return cameraKeys<Self>(); }
 PROTOCOL_REPLY_SCHEMA(RelateGetPtz) {
     std::vector<Field> fields = ptzKeys<Self>();
     fields.push_back(key("RelatedPtzEnableList", &Self::RelatedPtzEnableList));
-    return Schema(std::move(fields));
+    return Schema(std::move(fields)).unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(ResourceEventInfo) {
-    return {
+    return Schema{
         key("relatedGetCamerasList", &Self::relatedGetCamerasList),
         key("relateGetPtz", &Self::relateGetPtz),
         key("priority", &Self::priority),
@@ -89,7 +91,7 @@ PROTOCOL_REPLY_SCHEMA(ResourceEventInfo) {
         key("audioFileGuid", &Self::audioFileGuid),
         key("loopTime", &Self::loopTime),
         key("modeBroadcast", &Self::modeBroadcast),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(ResourceEventInfoData) { return {key("resourceEventInfo", &Self::resourceEventInfo)}; }

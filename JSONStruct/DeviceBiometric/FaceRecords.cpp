@@ -155,13 +155,11 @@ void readInt(int& field, const cJSON* top, const char* k) {
 
 }  // namespace
 
-bool FDLibReturn::fromJsonString(const std::string& text) {
-    if (text.empty()) return false;
-    cJSON* top = cJSON_Parse(text.c_str());
-    if (!cJSON_IsObject(top)) {
-        cJSON_Delete(top);
-        return false;
-    }
+void FDLibReturn::fromJsonString(const std::string& text) {
+    if (text.empty()) return;
+    const JsonTree tree(cJSON_Parse(text.c_str()));
+    const cJSON* top = tree.get();
+    if (top == nullptr) return;
     readText(requestURL, top, "requestURL");
     readInt(statusCode, top, "statusCode");
     readText(statusString, top, "statusString");
@@ -170,15 +168,13 @@ bool FDLibReturn::fromJsonString(const std::string& text) {
     readText(errorMsg, top, "errorMsg");
     FDLibList.clear();
     const cJSON* libraries = cJSON_GetObjectItem(top, "FDLib");
-    if (cJSON_IsArray(libraries)) {
-        for (const cJSON* element = libraries->child; element != nullptr; element = element->next) {
-            FDLib library;
-            library.fromJson(element);
-            FDLibList.push_back(std::move(library));
-        }
+    if (libraries == nullptr) return;
+    // One library per element; an object's members are its elements, as in every list read.
+    for (const cJSON* element = libraries->child; element != nullptr; element = element->next) {
+        FDLib library;
+        library.fromJson(element);
+        FDLibList.push_back(std::move(library));
     }
-    cJSON_Delete(top);
-    return true;
 }
 
 }  // namespace protocol

@@ -140,9 +140,10 @@ struct FDLibReturn {
     std::string errorMsg;
     std::vector<FDLib> FDLibList;
 
-    // Fills the record from the device's text. False for an empty text or one that is no JSON object;
-    // the record is then unchanged.
-    bool fromJsonString(const std::string& text);
+    // Fills the record from the device's text: the status members found at its top level, and the
+    // face libraries, rebuilt from "FDLib". An empty text or one that is no JSON changes nothing; any
+    // other JSON value (an array, a number) empties the library list.
+    void fromJsonString(const std::string& text);
 };
 
 }  // namespace protocol

@@ -34,7 +34,7 @@ PROTOCOL_INBOUND_SCHEMA(CaptureIrisDataProgress, "CaptureIrisDataProgress") {
 
 PROTOCOL_INBOUND_SCHEMA(CaptureIrisData, "CaptureIrisData") { return {key("eyesType", &Self::eyesType)}; }
 
-PROTOCOL_INBOUND_SCHEMA(EyesType, "eyesType") { return {key("opt", &Self::opt).readAs("@opt").recordAs("opt")}; }
+PROTOCOL_INBOUND_SCHEMA(EyesType, "eyesType") { return {key("@opt", &Self::opt)}; }
 
 PROTOCOL_INBOUND_SCHEMA(CaptureIrisDataCap, "CaptureIrisDataCap") { return {key("eyesType", &Self::eyesType)}; }
 

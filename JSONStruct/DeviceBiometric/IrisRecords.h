@@ -37,7 +37,7 @@ struct CaptureIrisData : IInboundData {
     PROTOCOL_INBOUND_RECORD(CaptureIrisData)
 };
 
-// The options offered, read from "@opt".
+// The options offered, under "@opt" (read, recorded and written as spelled).
 struct EyesType : IInboundData {
     std::vector<std::string> opt;
     PROTOCOL_INBOUND_RECORD(EyesType)

@@ -1,7 +1,5 @@
 #include "JSONStruct/DeviceBiometric/OfflineCaptureRecords.h"
 
-#include <cjson/cJSON.h>
-
 #include "JSONStruct/DeviceNative/IdentityCardKeyTables.h"
 #include "Protocol/JSONStruct/Schema.h"
 
@@ -10,38 +8,9 @@ namespace protocol {
 namespace {
 
 template <class R>
-std::vector<schema::Field> cardKeys() {
-    using D = schema::Def<R>;
-    return {D::key("cardNo", &R::cardNo), D::key("cardType", &R::cardType)};
-}
-
-template <class R>
 std::vector<schema::Field> pointKeys() {
     using D = schema::Def<R>;
     return {D::key("x", &R::x), D::key("y", &R::y)};
-}
-
-// A card element: an object read by its keys; when it holds neither, the element's own text (a bare
-// string, empty for anything else) is the card number.
-void readCards(std::vector<CardList>& cards, const cJSON* item) {
-    if (!cJSON_IsArray(item)) return;
-    for (const cJSON* child = item->child; child != nullptr; child = child->next) {
-        CardList card;
-        card.fromJson(child);
-        if (card.presentKeys.count("cardNo") == 0 && card.presentKeys.count("cardType") == 0) {
-            card.cardNo = cJSON_IsString(child) ? child->valuestring : "";
-            card.presentKeys.insert("cardNo");
-        }
-        cards.push_back(std::move(card));
-    }
-}
-
-cJSON* writeCards(const std::vector<CardList>& cards) {
-    cJSON* array = cJSON_CreateArray();
-    if (array == nullptr) return nullptr;
-    for (const CardList& card : cards)
-        if (cJSON* element = card.toJson()) cJSON_AddItemToArray(array, element);
-    return array;
 }
 
 }  // namespace
@@ -55,7 +24,11 @@ PROTOCOL_INBOUND_SCHEMA(ValidRangeInfo, "Valid") {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(CardList, "CardNoList") { return cardKeys<Self>(); }
+// A card read from a value that holds neither key (a bare string, or an object without them) takes
+// that value's own text as its number.
+PROTOCOL_INBOUND_SCHEMA(CardList, "CardNoList") {
+    return {key("cardNo", &Self::cardNo).ownTextWithoutKeys(), key("cardType", &Self::cardType)};
+}
 
 PROTOCOL_INBOUND_SCHEMA(FingerprintMsgData, "Fingerprint") {
     return {key("fingerprintID", &Self::fingerprintID), key("fingerprint", &Self::fingerprint)};
@@ -114,7 +87,7 @@ PROTOCOL_INBOUND_SCHEMA(DataCollect, "DataCollect") {
         key("employeeNo", &Self::employeeNo),
         key("IDCardNo", &Self::IDCardNo),
         key("Valid", &Self::Valid),
-        customEmptied("CardNoList", &Self::CardNoList, &readCards, &writeCards),
+        key("CardNoList", &Self::CardNoList),
         key("FingerprintList", &Self::FingerprintList),
         key("FaceFeature", &Self::FaceFeature),
         key("faceURL", &Self::faceURL),
@@ -148,7 +121,7 @@ PROTOCOL_INBOUND_SCHEMA(FingerPrintData, "FingerPrintData") {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(CardInfo, "CardInfo") { return cardKeys<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(CardInfo, "CardInfo") { return {key("cardNo", &Self::cardNo), key("cardType", &Self::cardType)}; }
 
 PROTOCOL_INBOUND_SCHEMA(IdentityInfoCond, "IdentityInfoCond") { return {}; }
 

@@ -14,7 +14,7 @@ struct ValidRangeInfo : IInboundData {
     PROTOCOL_INBOUND_RECORD(ValidRangeInfo)
 };
 
-// One card; in a capture record's "CardNoList" a bare string stands for the card number.
+// One card; a bare string (or an object with neither key) read as a card is its card number.
 struct CardList : IInboundData {
     std::string cardNo;
     std::string cardType;

@@ -29,7 +29,7 @@ PROTOCOL_INBOUND_SCHEMA(PPAndPVCaptureData, "PPAndPVCaptureData") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(PPAndPVDataType, "PPAndPVDataType") {
-    return {key("opt", &Self::opt).readAs("@opt").recordAs("opt")};
+    return {key("@opt", &Self::opt)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(CapturePPAndPVDataCap, "CapturePPAndPVDataCap") {

@@ -29,7 +29,7 @@ struct PPAndPVCaptureData : IInboundData {
     PROTOCOL_INBOUND_RECORD(PPAndPVCaptureData)
 };
 
-// The palm data types offered, read from "@opt".
+// The palm data types offered, under "@opt" (read, recorded and written as spelled).
 struct PPAndPVDataType : IInboundData {
     std::vector<std::string> opt;
     PROTOCOL_INBOUND_RECORD(PPAndPVDataType)

@@ -47,7 +47,7 @@ PROTOCOL_INBOUND_SCHEMA(CaptureVoiceprintDataProgress, "CaptureVoiceprintDataPro
 
 PROTOCOL_REPLY_SCHEMA(VoiceprintInfoData) { return {key("VoiceprintInfo", &Self::VoiceprintInfo)}; }
 
-PROTOCOL_INBOUND_SCHEMA(VoiceType, "voiceType") { return {key("opt", &Self::opt).readAs("@opt").recordAs("opt")}; }
+PROTOCOL_INBOUND_SCHEMA(VoiceType, "voiceType") { return {key("@opt", &Self::opt)}; }
 
 PROTOCOL_INBOUND_SCHEMA(CaptureVoiceprintDataCap, "CaptureVoiceprintDataCap") {
     return {key("voiceType", &Self::voiceType)};

@@ -50,7 +50,7 @@ struct VoiceprintInfoData : IReturnData {
     PROTOCOL_RECORD(VoiceprintInfoData)
 };
 
-// The options offered, read from "@opt".
+// The options offered, under "@opt" (read, recorded and written as spelled).
 struct VoiceType : IInboundData {
     std::vector<std::string> opt;
     PROTOCOL_INBOUND_RECORD(VoiceType)

@@ -32,10 +32,12 @@ PROTOCOL_INBOUND_SCHEMA(VirtualSceneryMarkCfg, "VirtualSceneryMarkCfg") {
     };
 }
 
+// The records nested in the radar's false-alarm and landform documents: a value that is no object
+// changes nothing in them (their lists are emptied only by a read of an object).
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgRe) {
-    return {
+    return Schema{
         key("virtualSceneryAreaList", &Self::virtualSceneryAreaList).arrayOnly(),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgData) {
@@ -45,30 +47,30 @@ PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(X) {
-    return limitKeys<Self>();
+    return Schema(limitKeys<Self>()).unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(Y) {
-    return limitKeys<Self>();
+    return Schema(limitKeys<Self>()).unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(Radius) {
-    return limitKeys<Self>();
+    return Schema(limitKeys<Self>()).unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryAreaList) {
-    return {
+    return Schema{
         key("@size", &Self::size),
         key("x", &Self::x),
         key("y", &Self::y),
         key("radius", &Self::radius),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgCap) {
-    return {
+    return Schema{
         key("virtualSceneryAreaList", &Self::virtualSceneryAreaList),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgDataCap) {
@@ -78,15 +80,15 @@ PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgDataCap) {
 }
 
 PROTOCOL_REPLY_SCHEMA(LandformsLearning) {
-    return {
+    return Schema{
         key("@opt", &Self::opt).arrayOnly(),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(ClearHistoricLandformInfoEnabled) {
-    return {
+    return Schema{
         key("@opt", &Self::opt).arrayOnly(),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(LandformsLearningDataCap) {
@@ -104,9 +106,9 @@ PROTOCOL_REPLY_SCHEMA(LandformsLearningDataRe) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PointCloudEvent) {
-    return {
+    return Schema{
         key("info", &Self::info),
-    };
+    }.unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(PointCloudStruct) {

@@ -574,6 +574,11 @@ Schema& Schema::emptyListsWithoutJson() {
     return *this;
 }
 
+Schema& Schema::unchangedByNonObject() {
+    m_objectsOnly = true;
+    return *this;
+}
+
 namespace {
 constexpr std::size_t kInlineKeys = 16;  // present keys kept in the single inline bucket
 constexpr float kKeysPerBucket = 4.0f;   // load of larger present-key sets
@@ -622,6 +627,7 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
         }
         return;
     }
+    if (m_objectsOnly && !cJSON_IsObject(object)) return;
     const std::size_t n = m_fields.size();
     const cJSON* stackMatches[64];
     std::vector<const cJSON*> heapMatches;
@@ -683,7 +689,7 @@ void Schema::read(void* record, const cJSON* object, std::unordered_set<std::str
                 if (f.keyReadCall != nullptr) f.keyReadCall(f.keyRead, record);
             }
         }
-        if (f.ownTextFallback && f.handler->empty(member)) {
+        if ((f.ownTextFallback && f.handler->empty(member)) || ((f.flags & kOwnTextWithoutKeys) && found == 0)) {
             if (!(f.flags & kNotRecorded) && f.recordKey != nullptr) insertPresent(m_recordKeys[i]);
             f.handler->read(member, object, f);
         }

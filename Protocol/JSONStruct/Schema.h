@@ -85,6 +85,7 @@ enum FieldFlag : std::uint32_t {
     kWriteWhole = 1u << 11,  // the record's JSON form is this member's value itself (an array)
     kKeyed = 1u << 12,       // map entries are the keys of the record's own object (with kInline)
     kArrayOnly = 1u << 13,   // a list that takes elements from an array only (not from an object's members)
+    kOwnTextWithoutKeys = 1u << 14,  // a text that takes the record's own text when no key of the table is found
 };
 
 struct Field;
@@ -272,6 +273,10 @@ struct Field {
         ownTextFallback = true;
         return *this;
     }
+    // A text member of a read that finds none of the table's keys in the record's object takes the
+    // record's own value when that is a bare text (empty otherwise), and its key is recorded: an
+    // element sent as "123" reads as {"cardNo": "123"}, and one sent as {} as {"cardNo": ""}.
+    Field& ownTextWithoutKeys() { return set(kOwnTextWithoutKeys); }
 
     // The key is written only when `condition(record)` holds (a value that depends on another member).
     template <class R>
@@ -310,6 +315,9 @@ public:
     Schema& recordNone();
     // A read without JSON still empties the lists (and emptied customs) that a read with an object would.
     Schema& emptyListsWithoutJson();
+    // A read handed a value that is no JSON object (a number, a text, an array, ...) changes nothing:
+    // no list is emptied, no key recorded, no hook run (as for a read without JSON).
+    Schema& unchangedByNonObject();
     // Runs after every read with a non-null object.
     template <class R>
     Schema& afterRead(void (*hook)(R&)) {
@@ -357,6 +365,7 @@ private:
     int m_writeWhole = -1;  // the field whose value is the record's JSON form, or -1
     bool m_hasWrapper = false;  // some key is written under a wrapper object
     bool m_emptyWithoutJson = false;
+    bool m_objectsOnly = false;
     void (*m_afterRead)() = nullptr;
     void (*m_afterReadCall)(void (*)(), void*) = nullptr;
     std::vector<std::string> m_readOrderProblems;

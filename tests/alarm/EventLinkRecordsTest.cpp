@@ -73,6 +73,34 @@ TEST(EventLinkRecords, ResourceEventQuirks) {
     });
 }
 
+TEST(EventLinkRecords, ValueThatIsNoObjectChangesNothingInTheLinkage) {
+    for (const char* value : {"5", R"("x")", "true", R"([{"priority":3}])"}) {
+        SCOPED_TRACE(value);
+        ResourceEventInfoData reply;
+        reply.resourceEventInfo.relatedGetCamerasList.resize(2);
+        reply.resourceEventInfo.priority = 4;
+        reply.resourceEventInfo.relateGetPtz.presetID = "p";
+        readJson(reply, std::string(R"({"resourceEventInfo":)") + value + "}");
+        EXPECT_EQ(reply.resourceEventInfo.relatedGetCamerasList.size(), 2u);
+        EXPECT_EQ(reply.resourceEventInfo.priority, 4);
+        EXPECT_EQ(recordedKeys(reply), KeySet({"resourceEventInfo"}));
+        EXPECT_TRUE(recordedKeys(reply.resourceEventInfo).empty());
+
+        ResourceEventInfo info;
+        info.relatedGetCamerasList.resize(1);
+        info.relateGetPtz.presetID = "p";
+        readJson(info, std::string(R"({"relateGetPtz":)") + value + "}");
+        EXPECT_EQ(info.relateGetPtz.presetID, "p");
+        EXPECT_TRUE(info.relatedGetCamerasList.empty());  // an object: its list emptied all the same
+        EXPECT_EQ(recordedKeys(info), KeySet({"relateGetPtz"}));
+
+        ResourceEvent query;
+        query.eventTypeList = {1};
+        readJson(query, value);
+        EXPECT_EQ(query.eventTypeList, std::vector<int>{1});
+    }
+}
+
 TEST(EventLinkRecords, ChannelAndAlarmInputQuirks) {
     runRecordCases({
         roundTrip<CameraEventInfo>("channel reply: every key in its order",

@@ -26,6 +26,39 @@ TEST(OfflineCaptureRecordsTest, CardListAcceptsBareStrings) {
     EXPECT_TRUE(record.CardNoList.empty());
 }
 
+TEST(OfflineCaptureRecordsTest, CardElementReadAlone) {
+    const auto numbered = [](CardList& r) { r.cardNo = "9"; };
+    runRecordCases({
+        readWrite<CardList>("bare string is the card number", R"("123")", R"({"cardNo":"123","cardType":""})",
+                            {"cardNo"}),
+        readWrite<CardList>("object with neither key: empty number", "{}", R"({"cardNo":"","cardType":""})",
+                            {"cardNo"}, numbered),
+        readWrite<CardList>("number: empty number", "5", R"({"cardNo":"","cardType":""})", {"cardNo"}, numbered),
+        readWrite<CardList>("card type alone keeps the number", R"({"cardType":"m"})",
+                            R"({"cardNo":"9","cardType":"m"})", {"cardType"}, numbered),
+        readWrite<CardList>("both keys", R"({"CARDNO":"7","cardType":"m"})", R"({"cardNo":"7","cardType":"m"})",
+                            {"cardNo", "cardType"}),
+        readWrite<CardList>("empty number found", R"({"cardNo":""})", R"({"cardNo":"","cardType":""})", {"cardNo"},
+                            numbered),
+        readWrite<CardInfo>("card record without the bare-string reading", R"("123")",
+                            R"({"cardNo":"9","cardType":""})", {}, [](CardInfo& r) { r.cardNo = "9"; }),
+        readWrite<CardInfo>("card record: object with neither key", "{}", R"({"cardNo":"9","cardType":""})", {},
+                            [](CardInfo& r) { r.cardNo = "9"; }),
+    });
+}
+
+TEST(OfflineCaptureRecordsTest, CardListFromAnObjectGivesOneCardPerMember) {
+    DataCollect record;
+    readJson(record, R"({"CardNoList":{"first":"11","second":{"cardNo":"22","cardType":"m"}}})");
+    ASSERT_EQ(record.CardNoList.size(), 2u);
+    EXPECT_EQ(record.CardNoList[0].cardNo, "11");
+    EXPECT_EQ(record.CardNoList[1].cardNo, "22");
+    EXPECT_EQ(record.CardNoList[1].cardType, "m");
+    readJson(record, R"({"CardNoList":"11"})");
+    EXPECT_TRUE(record.CardNoList.empty());
+    EXPECT_EQ(recordedKeys(record), KeySet({"CardNoList"}));
+}
+
 TEST(OfflineCaptureRecordsTest, ReadAndWritten) {
     runRecordCases({
         readWrite<DataCollect>(

@@ -27,7 +27,11 @@ TEST(PalmCaptureRecordsTest, ReadAndWritten) {
                                               [](const CapturePPAndPVDataProgress& r) {
                                                   EXPECT_FALSE(r.PPAndPVIsRepeat);
                                               }),
-        readWrite<PPAndPVDataType>("options from @opt", R"({"@opt":["pp",1]})", R"({"opt":["pp",""]})", {"opt"}),
+        readWrite<PPAndPVDataType>("options under @opt", R"({"@opt":["pp",1]})", R"({"@opt":["pp",""]})", {"@opt"}),
+        readWrite<PPAndPVDataType>("opt without the at sign is another key", R"({"opt":["pp"]})", R"({"@opt":[]})",
+                                   {}),
+        roundTrip<CapturePPAndPVDataCap>("capability read back from its own output",
+                                         R"({"PPAndPVDataType":{"@opt":["pp","pv"]}})"),
         readWrite<PPAndPVInfoDelData>("single number is no list", R"({"PPID":3})",
                                       R"({"employeeNo":"","PPID":[]})", {"PPID"}),
     });

@@ -19,7 +19,10 @@ TEST(VoiceprintRecordsTest, ReadAndWritten) {
         readWrite<VoiceStatusResponseData>("status code as number", R"({"statusCode":"OK"})", "", {"statusCode"},
                                            nullptr,
                                            [](const VoiceStatusResponseData& r) { EXPECT_EQ(r.statusCode, 0); }),
-        readWrite<VoiceType>("options from @opt", R"({"@opt":["a",1]})", R"({"opt":["a",""]})", {"opt"}),
+        readWrite<VoiceType>("options under @opt", R"({"@opt":["a",1]})", R"({"@opt":["a",""]})", {"@opt"}),
+        readWrite<VoiceType>("opt without the at sign is another key", R"({"opt":["a"]})", R"({"@opt":[]})", {}),
+        roundTrip<CaptureVoiceprintDataCap>("capability read back from its own output",
+                                            R"({"voiceType":{"@opt":["male","female"]}})"),
         readWrite<VoiceprintDataForPerReturn>(
             "list emptied, employee number kept", "{}",
             R"({"employeeNo":"e1","voiceprintDataType":"","VoiceprintData":[]})", {},

@@ -172,6 +172,32 @@ TEST(EmapRecords, FalseAlarmAndLearningDocuments) {
     EXPECT_EQ(writeJson(display), "{}");
 }
 
+TEST(EmapRecords, FalseAlarmAndLandformDocumentsKeepNestedRecordsAgainstValuesThatAreNoObject) {
+    for (const char* value : {"5", R"("auto")", "true", R"([{"x":1}])"}) {
+        SCOPED_TRACE(value);
+        protocol::VirtualSceneryMarkCfgData areas;
+        areas.virtualSceneryMarkCfg.virtualSceneryAreaList.resize(2);
+        readJson(areas, std::string(R"({"VirtualSceneryMarkCfg":)") + value + "}");
+        EXPECT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.size(), 2u);
+        EXPECT_EQ(areas.presentKeys, (Keys{"VirtualSceneryMarkCfg"}));
+        EXPECT_TRUE(areas.virtualSceneryMarkCfg.presentKeys.empty());
+
+        protocol::LandformsLearningDataCap cap;
+        cap.landformsLearning.opt = {"auto"};
+        cap.clearHistoricLandformInfoEnabled.opt = {true};
+        readJson(cap, std::string(R"({"landformsLearning":)") + value + R"(,"clearHistoricLandformInfoEnabled":)" +
+                          value + "}");
+        EXPECT_EQ(cap.landformsLearning.opt, std::vector<std::string>{"auto"});
+        EXPECT_EQ(cap.clearHistoricLandformInfoEnabled.opt, std::vector<bool>{true});
+        EXPECT_EQ(cap.presentKeys, (Keys{"landformsLearning", "clearHistoricLandformInfoEnabled"}));
+    }
+    // An object without the list key still empties the list.
+    protocol::VirtualSceneryMarkCfgData areas;
+    areas.virtualSceneryMarkCfg.virtualSceneryAreaList.resize(2);
+    readJson(areas, R"({"VirtualSceneryMarkCfg":{}})");
+    EXPECT_TRUE(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.empty());
+}
+
 TEST(EmapRecords, LandformOptionsOnlyFromAnArrayAndTheSingleHotZone) {
     sbtest::runRecordCases({
         sbtest::readWrite<protocol::LandformsLearning>("options from an array; a number reads as an empty text",
