@@ -72,21 +72,21 @@ namespace {
 TEST(FaceLibraryReplyTest, OwnTextReader) {
     protocol::FDLibReturn reply;
     reply.errorMsg = "kept";
-    reply.FDLibList.resize(3);
+    reply.FDLib.resize(3);
     EXPECT_TRUE(reply.fromJsonString(R"({"STATUSCODE":1,"subStatusCode":"ok","statusString":5})"));
     EXPECT_EQ(reply.statusCode, 1);
     EXPECT_EQ(reply.subStatusCode, "ok");
     EXPECT_EQ(reply.statusString, "");
     EXPECT_EQ(reply.errorMsg, "kept");
-    EXPECT_TRUE(reply.FDLibList.empty());
+    EXPECT_TRUE(reply.FDLib.empty());
     EXPECT_TRUE(reply.fromJsonString(R"({"statusCode":"1","FDLib":[{"FDID":"a","faceLibType":"blackFD"}]})"));
     EXPECT_EQ(reply.statusCode, 0);
-    ASSERT_EQ(reply.FDLibList.size(), 1u);
-    EXPECT_EQ(reply.FDLibList[0].faceLibType, "blackFD");
-    EXPECT_EQ(sbtest::recordedKeys(reply.FDLibList[0]), sbtest::KeySet({"FDID", "faceLibType"}));
+    ASSERT_EQ(reply.FDLib.size(), 1u);
+    EXPECT_EQ(reply.FDLib[0].faceLibType, "blackFD");
+    EXPECT_EQ(sbtest::recordedKeys(reply.FDLib[0]), sbtest::KeySet({"FDID", "faceLibType"}));
     EXPECT_FALSE(reply.fromJsonString(""));
     EXPECT_FALSE(reply.fromJsonString("not JSON"));
-    EXPECT_EQ(reply.FDLibList.size(), 1u);
+    EXPECT_EQ(reply.FDLib.size(), 1u);
 }
 
 }  // namespace
