@@ -67,13 +67,13 @@ bool CVelaConnectAccountLogoutComm::request() {
 
 bool CGetCloudP2PAccountComm::request(protocol::CloudP2PAccountResultData& out) {
     if (!ServiceRequest(kCloudP2PAccounts, kMethodGet).timeout(kReadTimeout).fetch(out)) return false;
-    protocol::CloudP2PAccountResult& account = out.cloudP2PAccountResult;
+    protocol::CloudP2PAccountResult& account = out.CloudP2PAccountResult;
     return decipher({&account.name, &account.accessToken, &account.areaDomain});
 }
 
 bool CGetVelaConnectAccountComm::request(protocol::CloudP2PAccountResultData& out) {
     if (!ServiceRequest(kVelaConnectAccounts, kMethodGet).timeout(kReadTimeout).fetch(out)) return false;
-    protocol::CloudP2PAccountResult& account = out.cloudP2PAccountResult;
+    protocol::CloudP2PAccountResult& account = out.CloudP2PAccountResult;
     return decipher({&account.name, &account.userToken, &account.accessToken});
 }
 

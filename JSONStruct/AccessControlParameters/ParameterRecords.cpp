@@ -12,14 +12,14 @@ PROTOCOL_LEAF_SCHEMA(BlackListValid, "blackListValid", plainOption)
 PROTOCOL_INBOUND_SCHEMA(IDBlackListCond, "IDBlackListCond") { return {key("blackListNum", &Self::blackListNum)}; }
 
 PROTOCOL_INBOUND_SCHEMA(IDBlackListStatus, "IDBlackListStatus") {
-    return {key("IDNum", &Self::idNum), key("status", &Self::status)};
+    return {key("IDNum", &Self::IDNum), key("status", &Self::status)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(IDBlackListParam, "IDBlackListParam") {
     return {
-        key("IDBlackListCond", &Self::idBlackListCond),
+        key("IDBlackListCond", &Self::IDBlackListCond),
         key("blackListValid", &Self::blackListValid),
-        key("IDBlackListStatus", &Self::idBlackListStatus),
+        key("IDBlackListStatus", &Self::IDBlackListStatus),
     };
 }
 
@@ -54,7 +54,7 @@ PROTOCOL_INBOUND_SCHEMA(GateTimeCfg, "GateTimeCfg") {
         key("postponeIntrusionAlarmTime", &Self::postponeIntrusionAlarmTime),
         key("noLaneAccessTimeLimitTime", &Self::noLaneAccessTimeLimitTime),
         key("safetyZoneStayTime", &Self::safetyZoneStayTime),
-        key("IRTriggerTimeoutTime", &Self::irTriggerTimeoutTime),
+        key("IRTriggerTimeoutTime", &Self::IRTriggerTimeoutTime),
     };
 }
 
@@ -71,7 +71,7 @@ PROTOCOL_LEAF_SCHEMA(ResultType, "resultType", plainOption)
 
 PROTOCOL_INBOUND_SCHEMA(ScreenDisplayCfg, "ScreenDisplayCfg") {
     return {
-        key("FontSize", &Self::fontSize),
+        key("FontSize", &Self::FontSize),
         key("rowSpacing", &Self::rowSpacing),
         key("columnSpacing", &Self::columnSpacing),
         key("firstRowPosition", &Self::firstRowPosition),
@@ -105,12 +105,12 @@ PROTOCOL_LEAF_SCHEMA(EnableDel, "enableDel", plainOption)
 PROTOCOL_LEAF_SCHEMA(EnableUp, "enableUp", plainOption)
 
 PROTOCOL_INBOUND_SCHEMA(InOunt, "InOunt") { return {key("inMode", &Self::inMode), key("outMode", &Self::outMode)}; }
-PROTOCOL_INBOUND_SCHEMA(InOuntModeList, "InOuntModeList") { return {key("InOuntMode", &Self::inOuntMode)}; }
+PROTOCOL_INBOUND_SCHEMA(InOuntModeList, "InOuntModeList") { return {key("InOuntMode", &Self::InOuntMode)}; }
 PROTOCOL_INBOUND_SCHEMA(Mod, "Mod") {
-    return {key("workMode", &Self::workMode), key("InOuntModeList", &Self::inOuntModeList)};
+    return {key("workMode", &Self::workMode), key("InOuntModeList", &Self::InOuntModeList)};
 }
-PROTOCOL_INBOUND_SCHEMA(ModeCfgList, "ModeCfgList") { return {key("ModeCfg", &Self::modeCfg)}; }
-PROTOCOL_INBOUND_SCHEMA(PersonnelChannelCfg, "PersonnelChannelCfg") { return {key("ModeCfgList", &Self::modeCfgList)}; }
+PROTOCOL_INBOUND_SCHEMA(ModeCfgList, "ModeCfgList") { return {key("ModeCfg", &Self::ModeCfg)}; }
+PROTOCOL_INBOUND_SCHEMA(PersonnelChannelCfg, "PersonnelChannelCfg") { return {key("ModeCfgList", &Self::ModeCfgList)}; }
 
 PROTOCOL_INBOUND_SCHEMA(BasemapCfg, "BasemapCfg") {
     return {key("sourWidth", &Self::sourWidth), key("sourHeight", &Self::sourHeight)};
@@ -122,7 +122,7 @@ PROTOCOL_INBOUND_SCHEMA(PictureCfg, "PictureCfg") {
         key("enableDel", &Self::enableDel),
         key("useType", &Self::useType),
         key("sequence", &Self::sequence),
-        key("BasemapCfg", &Self::basemapCfg),
+        key("BasemapCfg", &Self::BasemapCfg),
     };
 }
 

@@ -20,15 +20,15 @@ struct IDBlackListCond : IInboundData {
 };
 
 struct IDBlackListStatus : IInboundData {
-    IDNum idNum;
+    protocol::IDNum IDNum;
     Status status;
     PROTOCOL_INBOUND_RECORD(IDBlackListStatus)
 };
 
 struct IDBlackListParam : IInboundData {
-    IDBlackListCond idBlackListCond;
+    protocol::IDBlackListCond IDBlackListCond;
     BlackListValid blackListValid;
-    IDBlackListStatus idBlackListStatus;
+    protocol::IDBlackListStatus IDBlackListStatus;
     PROTOCOL_INBOUND_RECORD(IDBlackListParam)
 };
 
@@ -70,7 +70,7 @@ struct GateTimeCfg : IInboundData {
     PostponeIntrusionAlarmTime postponeIntrusionAlarmTime;
     NoLaneAccessTimeLimitTime noLaneAccessTimeLimitTime;
     SafetyZoneStayTime safetyZoneStayTime;
-    IRTriggerTimeoutTime irTriggerTimeoutTime;
+    protocol::IRTriggerTimeoutTime IRTriggerTimeoutTime;
     PROTOCOL_INBOUND_RECORD(GateTimeCfg)
 };
 
@@ -88,7 +88,7 @@ PROTOCOL_RANGE_LEAF(ScreenDisplay)
 PROTOCOL_OPTION_LEAF(ResultType)
 
 struct ScreenDisplayCfg : IInboundData {
-    FontSize fontSize;
+    protocol::FontSize FontSize;
     RowSpacing rowSpacing;
     ColumnSpacing columnSpacing;
     FirstRowPosition firstRowPosition;
@@ -129,23 +129,23 @@ struct InOunt : IInboundData {
 };
 
 struct InOuntModeList : IInboundData {
-    std::vector<InOunt> inOuntMode;
+    std::vector<InOunt> InOuntMode;
     PROTOCOL_INBOUND_RECORD(InOuntModeList)
 };
 
 struct Mod : IInboundData {
     std::string workMode;
-    InOuntModeList inOuntModeList;
+    protocol::InOuntModeList InOuntModeList;
     PROTOCOL_INBOUND_RECORD(Mod)
 };
 
 struct ModeCfgList : IInboundData {
-    std::vector<Mod> modeCfg;
+    std::vector<Mod> ModeCfg;
     PROTOCOL_INBOUND_RECORD(ModeCfgList)
 };
 
 struct PersonnelChannelCfg : IInboundData {
-    ModeCfgList modeCfgList;
+    protocol::ModeCfgList ModeCfgList;
     PROTOCOL_INBOUND_RECORD(PersonnelChannelCfg)
 };
 
@@ -160,7 +160,7 @@ struct PictureCfg : IInboundData {
     EnableDel enableDel;
     UseType useType;
     Sequence sequence;
-    BasemapCfg basemapCfg;
+    protocol::BasemapCfg BasemapCfg;
     PROTOCOL_INBOUND_RECORD(PictureCfg)
 };
 

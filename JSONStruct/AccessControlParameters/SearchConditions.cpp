@@ -48,7 +48,7 @@ PROTOCOL_INBOUND_SCHEMA(AcsEventTotalNumCond, "AcsEventTotalNumCond") {
 PROTOCOL_REPLY_SCHEMA(AcsEventTotalNum) { return Schema{key("totalNum", &Self::totalNum)}.recordNone(); }
 
 PROTOCOL_REPLY_SCHEMA(AcsEventTotalNumData) {
-    return Schema{key("AcsEventTotalNum", &Self::acsEventTotalNum)}.recordNone();
+    return Schema{key("AcsEventTotalNum", &Self::AcsEventTotalNum)}.recordNone();
 }
 
 }  // namespace protocol

@@ -65,7 +65,7 @@ struct AcsEventTotalNum : IReturnData {
 };
 
 struct AcsEventTotalNumData : IReturnData {
-    AcsEventTotalNum acsEventTotalNum;
+    protocol::AcsEventTotalNum AcsEventTotalNum;
     PROTOCOL_RECORD(AcsEventTotalNumData)
 };
 

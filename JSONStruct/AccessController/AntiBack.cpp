@@ -6,37 +6,37 @@ namespace protocol {
 
 PROTOCOL_INBOUND_SCHEMA(MultiAntiBackReaderStruct, "MultiAntiBackReaderStruct") {
     return {
-        key("AntiBackGUID", &Self::antiBackGUID),
-        key("DeviceGUID", &Self::deviceGUID),
-        key("ReaderGUID", &Self::readerGUID),
-        key("NextReaderList", &Self::nextReaderList),
-        key("EnableAntiBack", &Self::enableAntiBack).ints(IntRead::ExactOne),
+        key("AntiBackGUID", &Self::AntiBackGUID),
+        key("DeviceGUID", &Self::DeviceGUID),
+        key("ReaderGUID", &Self::ReaderGUID),
+        key("NextReaderList", &Self::NextReaderList),
+        key("EnableAntiBack", &Self::EnableAntiBack).ints(IntRead::ExactOne),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(MultiAntiBackParam, "MultiAntiBackParam") {
     return {
-        key("EnableAntiBack", &Self::enableAntiBack),
-        key("AntiBackMode", &Self::antiBackMode),
-        key("AntiBackRule", &Self::antiBackRule).ints(IntRead::ExactOne),
-        key("SectorID", &Self::sectorID),
-        key("AntiBackGUID", &Self::antiBackGUID),
-        key("DeviceGUID", &Self::deviceGUID),
-        key("ReaderGUID", &Self::readerGUID),
-        key("HostDeviceList", &Self::hostDeviceList),
-        key("ReaderInfo", &Self::readerInfo).notRecorded(),
+        key("EnableAntiBack", &Self::EnableAntiBack),
+        key("AntiBackMode", &Self::AntiBackMode),
+        key("AntiBackRule", &Self::AntiBackRule).ints(IntRead::ExactOne),
+        key("SectorID", &Self::SectorID),
+        key("AntiBackGUID", &Self::AntiBackGUID),
+        key("DeviceGUID", &Self::DeviceGUID),
+        key("ReaderGUID", &Self::ReaderGUID),
+        key("HostDeviceList", &Self::HostDeviceList),
+        key("ReaderInfo", &Self::ReaderInfo).notRecorded(),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(AntiBackQueryResult) {
-    return {key("AntiBackQueryResult", &Self::antiBackQueryResult).notRecorded()};
+    return {key("AntiBackQueryResult", &Self::AntiBackQueryResult_).notRecorded()};
 }
 
 PROTOCOL_INBOUND_SCHEMA(ClearCardRecord, "ClearCardRecord") {
     return {
-        key("DeviceGUID", &Self::deviceGUID),
-        key("CurrentSelectCard", &Self::currentSelectCard).notRecorded(),
-        key("CurrentSelectPerson", &Self::currentSelectPerson).notRecorded(),
+        key("DeviceGUID", &Self::DeviceGUID),
+        key("CurrentSelectCard", &Self::CurrentSelectCard).notRecorded(),
+        key("CurrentSelectPerson", &Self::CurrentSelectPerson).notRecorded(),
     };
 }
 
@@ -44,19 +44,19 @@ PROTOCOL_INBOUND_SCHEMA(ClearCardRecord, "ClearCardRecord") {
 
 PROTOCOL_INBOUND_SCHEMA(AntiCardReaderInfo, "AntiCardReaderInfo") {
     return {
-        key("CardReaderId", &Self::cardReaderId),
-        key("DeviceId", &Self::deviceId),
-        key("DeviceGuid", &Self::deviceGuid),
+        key("CardReaderId", &Self::CardReaderId),
+        key("DeviceId", &Self::DeviceId),
+        key("DeviceGuid", &Self::DeviceGuid),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(AntiHostCardReader, "AntiHostCardReader") {
     return {
-        key("Enable", &Self::enable),
-        key("DeviceId", &Self::deviceId),
-        key("CardReaderId", &Self::cardReaderId),
-        key("NextConfigureID", &Self::nextConfigureID),
-        key("CardReaderNexts", &Self::cardReaderNexts).notRecorded(),
+        key("Enable", &Self::Enable),
+        key("DeviceId", &Self::DeviceId),
+        key("CardReaderId", &Self::CardReaderId),
+        key("NextConfigureID", &Self::NextConfigureID),
+        key("CardReaderNexts", &Self::CardReaderNexts).notRecorded(),
     };
 }
 
@@ -65,26 +65,26 @@ PROTOCOL_INBOUND_SCHEMA(AntiHost, "AntiHost") {
         key("ipAddr", &Self::ipAddr),
         key("port", &Self::port),
         key("registrationCode", &Self::registrationCode),
-        key("DeviceGuid", &Self::deviceGuid),
-        key("DeviceId", &Self::deviceId),
-        key("DeviceSerialNum", &Self::deviceSerialNum),
-        key("CardReaders", &Self::cardReaders).notRecorded(),
+        key("DeviceGuid", &Self::DeviceGuid),
+        key("DeviceId", &Self::DeviceId),
+        key("DeviceSerialNum", &Self::DeviceSerialNum),
+        key("CardReaders", &Self::CardReaders).notRecorded(),
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(AntiDelHost, "AntiDelHost") { return {key("DeviceGuid", &Self::deviceGuid)}; }
+PROTOCOL_INBOUND_SCHEMA(AntiDelHost, "AntiDelHost") { return {key("DeviceGuid", &Self::DeviceGuid)}; }
 
 PROTOCOL_INBOUND_SCHEMA(AntiSubMarineBack, "AntiSubMarineBack") {
     return {
-        key("Enable", &Self::enable),
-        key("SectorId", &Self::sectorId),
-        key("SeverGuid", &Self::severGuid),
-        key("AntiMode", &Self::antiMode),
-        key("AntiRule", &Self::antiRule),
-        key("ConfigureID", &Self::configureID),
-        key("FirstCardReader", &Self::firstCardReader),
-        key("Hosts", &Self::hosts).notRecorded(),
-        key("DelHosts", &Self::delHosts).readAs("vecDelHosts").notRecorded(),
+        key("Enable", &Self::Enable),
+        key("SectorId", &Self::SectorId),
+        key("SeverGuid", &Self::SeverGuid),
+        key("AntiMode", &Self::AntiMode),
+        key("AntiRule", &Self::AntiRule),
+        key("ConfigureID", &Self::ConfigureID),
+        key("FirstCardReader", &Self::FirstCardReader),
+        key("Hosts", &Self::Hosts).notRecorded(),
+        key("DelHosts", &Self::DelHosts).readAs("vecDelHosts").notRecorded(),
     };
 }
 

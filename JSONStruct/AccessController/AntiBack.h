@@ -7,55 +7,55 @@
 namespace protocol {
 
 struct MultiAntiBackReaderStruct : IInboundData {
-    std::string antiBackGUID;
-    std::string deviceGUID;
-    std::string readerGUID;
-    std::string nextReaderList;  // one text
-    int enableAntiBack = 0;      // 1 only for a value of exactly 1
+    std::string AntiBackGUID;
+    std::string DeviceGUID;
+    std::string ReaderGUID;
+    std::string NextReaderList;  // one text
+    int EnableAntiBack = 0;      // 1 only for a value of exactly 1
     PROTOCOL_INBOUND_RECORD(MultiAntiBackReaderStruct)
 };
 
 // One setting; also the element of the platform's list.
 struct MultiAntiBackParam : IInboundData {
-    int enableAntiBack = 0;  // read unchanged
-    int antiBackMode = 0;
-    int antiBackRule = 0;  // 1 only for a value of exactly 1
-    int sectorID = 0;
-    std::string antiBackGUID;
-    std::string deviceGUID;
-    std::string readerGUID;
-    std::string hostDeviceList;  // one text
-    std::vector<MultiAntiBackReaderStruct> readerInfo;
+    int EnableAntiBack = 0;  // read unchanged
+    int AntiBackMode = 0;
+    int AntiBackRule = 0;  // 1 only for a value of exactly 1
+    int SectorID = 0;
+    std::string AntiBackGUID;
+    std::string DeviceGUID;
+    std::string ReaderGUID;
+    std::string HostDeviceList;  // one text
+    std::vector<MultiAntiBackReaderStruct> ReaderInfo;
     PROTOCOL_INBOUND_RECORD(MultiAntiBackParam)
 };
 
 struct AntiBackQueryResult : IReturnData {
-    std::vector<MultiAntiBackParam> antiBackQueryResult;
+    std::vector<MultiAntiBackParam> AntiBackQueryResult_;
     PROTOCOL_RECORD(AntiBackQueryResult)
 };
 
 struct ClearCardRecord : IInboundData {
-    std::string deviceGUID;
-    std::vector<std::string> currentSelectCard;
-    std::vector<std::string> currentSelectPerson;
+    std::string DeviceGUID;
+    std::vector<std::string> CurrentSelectCard;
+    std::vector<std::string> CurrentSelectPerson;
     PROTOCOL_INBOUND_RECORD(ClearCardRecord)
 };
 
 // ---- device documents ----
 
 struct AntiCardReaderInfo : IInboundData {
-    int cardReaderId = 0;
-    int deviceId = 0;
-    std::string deviceGuid;
+    int CardReaderId = 0;
+    int DeviceId = 0;
+    std::string DeviceGuid;
     PROTOCOL_INBOUND_RECORD(AntiCardReaderInfo)
 };
 
 struct AntiHostCardReader : IInboundData {
-    bool enable = false;
-    int deviceId = 0;
-    int cardReaderId = 0;
-    int nextConfigureID = 0;
-    std::vector<AntiCardReaderInfo> cardReaderNexts;
+    bool Enable = false;
+    int DeviceId = 0;
+    int CardReaderId = 0;
+    int NextConfigureID = 0;
+    std::vector<AntiCardReaderInfo> CardReaderNexts;
     PROTOCOL_INBOUND_RECORD(AntiHostCardReader)
 };
 
@@ -63,29 +63,29 @@ struct AntiHost : IInboundData {
     std::string ipAddr;
     int port = 0;
     std::string registrationCode;
-    std::string deviceGuid;
-    int deviceId = 0;
-    std::string deviceSerialNum;
-    std::vector<AntiHostCardReader> cardReaders;
+    std::string DeviceGuid;
+    int DeviceId = 0;
+    std::string DeviceSerialNum;
+    std::vector<AntiHostCardReader> CardReaders;
     PROTOCOL_INBOUND_RECORD(AntiHost)
 };
 
 struct AntiDelHost : IInboundData {
-    std::string deviceGuid;
+    std::string DeviceGuid;
     PROTOCOL_INBOUND_RECORD(AntiDelHost)
 };
 
 // The hosts to remove are read from "vecDelHosts" and written under "DelHosts".
 struct AntiSubMarineBack : IInboundData {
-    bool enable = false;
-    int sectorId = 0;
-    std::string severGuid;
-    std::string antiMode;  // a text
-    std::string antiRule;  // a text
-    int configureID = 0;
-    AntiCardReaderInfo firstCardReader;
-    std::vector<AntiHost> hosts;
-    std::vector<AntiDelHost> delHosts;
+    bool Enable = false;
+    int SectorId = 0;
+    std::string SeverGuid;
+    std::string AntiMode;  // a text
+    std::string AntiRule;  // a text
+    int ConfigureID = 0;
+    AntiCardReaderInfo FirstCardReader;
+    std::vector<AntiHost> Hosts;
+    std::vector<AntiDelHost> DelHosts;
     PROTOCOL_INBOUND_RECORD(AntiSubMarineBack)
 };
 

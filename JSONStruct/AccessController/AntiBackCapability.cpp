@@ -60,7 +60,7 @@ PROTOCOL_INBOUND_SCHEMA(HostInfoAction, "HostInfoAction") {
 PROTOCOL_INBOUND_SCHEMA(HostInfoList, "HostInfoList") {
     return {
         key("size", &Self::size),
-        key("Action", &Self::action),
+        key("Action", &Self::Action),
     };
 }
 
@@ -74,7 +74,7 @@ PROTOCOL_INBOUND_SCHEMA(AcrossHostAction, "AcrossHostAction") {
 PROTOCOL_INBOUND_SCHEMA(AcrossHostList, "AcrossHostList") {
     return {
         key("size", &Self::size),
-        key("Action", &Self::action),
+        key("Action", &Self::Action),
     };
 }
 
@@ -88,7 +88,7 @@ PROTOCOL_INBOUND_SCHEMA(FollowReaderAction, "FollowReaderAction") {
 PROTOCOL_INBOUND_SCHEMA(FollowReaderList, "FollowReaderList") {
     return {
         key("size", &Self::size),
-        key("Action", &Self::action),
+        key("Action", &Self::Action),
     };
 }
 
@@ -122,14 +122,14 @@ PROTOCOL_INBOUND_SCHEMA(SubmarineBackModeCap, "SubmarineBackMode") {
 
 PROTOCOL_INBOUND_SCHEMA(SubmarineBackHostInfoCap, "SubmarineBackHostInfo") {
     return {
-        key("ID", &Self::id),
-        key("HostInfoList", &Self::hostInfoList),
+        key("ID", &Self::ID),
+        key("HostInfoList", &Self::HostInfoList),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(ReaderAcrossHostCap, "ReaderAcrossHost") {
     return {
-        key("AcrossHostList", &Self::acrossHostList),
+        key("AcrossHostList", &Self::AcrossHostList),
     };
 }
 
@@ -150,18 +150,18 @@ PROTOCOL_INBOUND_SCHEMA(StartReaderInfoCap, "StartReaderInfo") {
 
 PROTOCOL_INBOUND_SCHEMA(SubmarineBackReaderCap, "SubmarineBackReader") {
     return {
-        key("ID", &Self::id),
+        key("ID", &Self::ID),
         key("selfHostNo", &Self::selfHostNo),
         key("selfReaderNo", &Self::selfReaderNo),
-        key("FollowReaderList", &Self::followReaderList),
+        key("FollowReaderList", &Self::FollowReaderList),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(ClearCardRecordCap, "ClearCardRecord") {
     return {
         key("clearAllCard", &Self::clearAllCard),
-        key("CardList", &Self::cardList),
-        key("EmployeeNoList", &Self::employeeNoList),
+        key("CardList", &Self::CardList),
+        key("EmployeeNoList", &Self::EmployeeNoList),
     };
 }
 

@@ -96,7 +96,7 @@ struct HostInfoAction : IInboundData {
 
 struct HostInfoList : IInboundData {
     int size = 0;
-    HostInfoAction action;
+    HostInfoAction Action;
     PROTOCOL_INBOUND_RECORD(HostInfoList)
 };
 
@@ -108,7 +108,7 @@ struct AcrossHostAction : IInboundData {
 
 struct AcrossHostList : IInboundData {
     int size = 0;
-    AcrossHostAction action;
+    AcrossHostAction Action;
     PROTOCOL_INBOUND_RECORD(AcrossHostList)
 };
 
@@ -120,7 +120,7 @@ struct FollowReaderAction : IInboundData {
 
 struct FollowReaderList : IInboundData {
     int size = 0;
-    FollowReaderAction action;
+    FollowReaderAction Action;
     PROTOCOL_INBOUND_RECORD(FollowReaderList)
 };
 
@@ -149,13 +149,13 @@ struct SubmarineBackModeCap : IInboundData {
 };
 
 struct SubmarineBackHostInfoCap : IInboundData {
-    ConfigureID id;
-    HostInfoList hostInfoList;
+    ConfigureID ID;
+    protocol::HostInfoList HostInfoList;
     PROTOCOL_INBOUND_RECORD(SubmarineBackHostInfoCap)
 };
 
 struct ReaderAcrossHostCap : IInboundData {
-    AcrossHostList acrossHostList;
+    protocol::AcrossHostList AcrossHostList;
     PROTOCOL_INBOUND_RECORD(ReaderAcrossHostCap)
 };
 
@@ -173,17 +173,17 @@ struct StartReaderInfoCap : IInboundData {
 };
 
 struct SubmarineBackReaderCap : IInboundData {
-    ConfigureID id;
+    ConfigureID ID;
     SelfHostNo selfHostNo;
     SelfReaderNo selfReaderNo;
-    FollowReaderList followReaderList;
+    protocol::FollowReaderList FollowReaderList;
     PROTOCOL_INBOUND_RECORD(SubmarineBackReaderCap)
 };
 
 struct ClearCardRecordCap : IInboundData {
     ClearAllCard clearAllCard;
-    ClearCardList cardList;
-    ClearEmployeeNoList employeeNoList;
+    ClearCardList CardList;
+    ClearEmployeeNoList EmployeeNoList;
     PROTOCOL_INBOUND_RECORD(ClearCardRecordCap)
 };
 

@@ -52,12 +52,12 @@ PROTOCOL_REPLY_SCHEMA(AuthGroupQueryRsp) {
         key("deviceGuid", &Self::deviceGuid),
         key("enable", &Self::enable),
         key("doorNo", &Self::doorNo),
-        key("IntervalTime", &Self::intervalTime),
-        key("PlanTemplateGuid", &Self::planTemplateGuid),
-        key("AuthType", &Self::authType),
-        key("Offline", &Self::offline),
-        key("GroupNo", &Self::groupNo),
-        key("SwipeCount", &Self::swipeCount),
+        key("IntervalTime", &Self::IntervalTime),
+        key("PlanTemplateGuid", &Self::PlanTemplateGuid),
+        key("AuthType", &Self::AuthType),
+        key("Offline", &Self::Offline),
+        key("GroupNo", &Self::GroupNo),
+        key("SwipeCount", &Self::SwipeCount),
     };
 }
 

@@ -53,12 +53,12 @@ struct AuthGroupQueryRsp : IReturnData {
     std::string deviceGuid;
     int enable = 0;
     int doorNo = 0;
-    int intervalTime = 0;
-    std::string planTemplateGuid;
-    int authType = 0;
-    int offline = 0;
-    std::string groupNo;
-    std::string swipeCount;
+    int IntervalTime = 0;
+    std::string PlanTemplateGuid;
+    int AuthType = 0;
+    int Offline = 0;
+    std::string GroupNo;
+    std::string SwipeCount;
     PROTOCOL_RECORD(AuthGroupQueryRsp)
 };
 

@@ -30,13 +30,13 @@ PROTOCOL_INBOUND_SCHEMA(CardConfigParam, "cardInfo") {
         key("modifyParamType", &Self::modifyParamType),
         key("firstCard", &Self::firstCard),
         key("userType", &Self::userType),
-        key("EffectiveTime", &Self::effectiveTime),
+        key("EffectiveTime", &Self::EffectiveTime),
         key("belongGroup", &Self::belongGroup),
         key("password", &Self::password),
         key("doorRight", &Self::doorRight),
         key("cardRight", &Self::cardRight),
         key("maxSwipeTime", &Self::maxSwipeTime),
-        key("SwipedTime", &Self::swipedTime),
+        key("SwipedTime", &Self::SwipedTime),
         key("roomNumber", &Self::roomNumber),
         key("floorNumber", &Self::floorNumber),
         key("employeeNo", &Self::employeeNo),
@@ -61,7 +61,7 @@ PROTOCOL_INBOUND_SCHEMA(CardForPerson, "CardInfo") {
 
 PROTOCOL_INBOUND_SCHEMA(DelCardNo, "CardNo") { return {key("cardNo", &Self::cardNo)}; }
 
-PROTOCOL_INBOUND_SCHEMA(CardDelCondForPerson, "CardInfoDelCond") { return {key("CardNoList", &Self::cardNoList)}; }
+PROTOCOL_INBOUND_SCHEMA(CardDelCondForPerson, "CardInfoDelCond") { return {key("CardNoList", &Self::CardNoList)}; }
 
 PROTOCOL_INBOUND_SCHEMA(CardSearchCond, "CardSearchCond") {
     return {
@@ -83,7 +83,7 @@ PROTOCOL_INBOUND_SCHEMA(CardPasswdInfo, "cardPasswdInfo") {
 PROTOCOL_REPLY_SCHEMA(CardPasswdInfoList) {
     return {
         key("deviceGuid", &Self::deviceGuid),
-        key("CardPasswdInfoList", &Self::cardPasswdInfoList),
+        key("CardPasswdInfoList", &Self::CardPasswdInfoList_),
     };
 }
 

@@ -30,13 +30,13 @@ struct CardConfigParam : IInboundData {
     int modifyParamType = 0;
     bool firstCard = false;
     int userType = 0;
-    EffectiveTime effectiveTime;
+    protocol::EffectiveTime EffectiveTime;
     std::vector<int> belongGroup;
     std::string password;
     std::vector<int> doorRight;
     std::vector<CardRight> cardRight;
     int maxSwipeTime = 0;
-    int swipedTime = 0;
+    int SwipedTime = 0;
     int roomNumber = 0;
     int floorNumber = 0;
     int employeeNo = 0;
@@ -64,7 +64,7 @@ struct DelCardNo : IInboundData {
 };
 
 struct CardDelCondForPerson : IInboundData {
-    std::vector<DelCardNo> cardNoList;
+    std::vector<DelCardNo> CardNoList;
     PROTOCOL_INBOUND_RECORD(CardDelCondForPerson)
 };
 
@@ -86,7 +86,7 @@ struct CardPasswdInfo : IInboundData {
 // The card passwords of one device; also sent as a body without a root key.
 struct CardPasswdInfoList : IReturnData {
     std::string deviceGuid;
-    std::vector<CardPasswdInfo> cardPasswdInfoList;
+    std::vector<CardPasswdInfo> CardPasswdInfoList_;
     PROTOCOL_RECORD(CardPasswdInfoList)
 };
 

@@ -11,7 +11,7 @@ PROTOCOL_INBOUND_SCHEMA(DeviceListCond, "SearchDescription") {
         key("searchID", &Self::searchID),
         key("position", &Self::position),
         key("maxResult", &Self::maxResult),
-        key("Filter", &Self::filter),
+        key("Filter", &Self::Filter),
     };
 }
 
@@ -25,17 +25,17 @@ PROTOCOL_INBOUND_SCHEMA(SubDevice, "Device") {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(MatchListRsp, "MatchList") { return {key("Device", &Self::device)}; }
+PROTOCOL_INBOUND_SCHEMA(MatchListRsp, "MatchList") { return {key("Device", &Self::Device)}; }
 
 PROTOCOL_INBOUND_SCHEMA(SubDeviceList, "MatchList") {
     return {
         key("numOfMatches", &Self::numOfMatches).readOnly(),
         key("totalMatches", &Self::totalMatches).readOnly(),
-        key("MatchList", &Self::matchList),
+        key("MatchList", &Self::MatchList),
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(SubDeviceRsp, "SearchResult") { return {key("SearchResult", &Self::searchResult)}; }
+PROTOCOL_INBOUND_SCHEMA(SubDeviceRsp, "SearchResult") { return {key("SearchResult", &Self::SearchResult)}; }
 
 PROTOCOL_INBOUND_SCHEMA(CardReadMode, "cardReadMode") { return {key("type", &Self::type)}; }
 

@@ -14,7 +14,7 @@ struct DeviceListCond : IInboundData {
     std::string searchID;
     int position = 0;
     int maxResult = 0;
-    Filter filter;
+    protocol::Filter Filter;
     PROTOCOL_INBOUND_RECORD(DeviceListCond)
 };
 
@@ -28,7 +28,7 @@ struct SubDevice : IInboundData {
 };
 
 struct MatchListRsp : IInboundData {
-    SubDevice device;
+    SubDevice Device;
     PROTOCOL_INBOUND_RECORD(MatchListRsp)
 };
 
@@ -36,13 +36,13 @@ struct MatchListRsp : IInboundData {
 struct SubDeviceList : IInboundData {
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<MatchListRsp> matchList;
+    std::vector<MatchListRsp> MatchList;
     PROTOCOL_INBOUND_RECORD(SubDeviceList)
 };
 
 // The device's answer, read from the answer's top-level object.
 struct SubDeviceRsp : IInboundData {
-    SubDeviceList searchResult;
+    SubDeviceList SearchResult;
     PROTOCOL_INBOUND_RECORD(SubDeviceRsp)
 };
 

@@ -55,8 +55,8 @@ PROTOCOL_INBOUND_SCHEMA(DetailsFilterCondition, "DetailsFilterCondition") { retu
 PROTOCOL_INBOUND_SCHEMA(DeviceDownloadDetailsCont, "deviceDownloadDetailsCont") {
     return {
         key("isQuery", &Self::isQuery),
-        key("DetailsQueryCondition", &Self::detailsQueryCondition),
-        key("DetailsFilterCondition", &Self::detailsFilterCondition),
+        key("DetailsQueryCondition", &Self::DetailsQueryCondition),
+        key("DetailsFilterCondition", &Self::DetailsFilterCondition),
     };
 }
 

@@ -44,8 +44,8 @@ struct DetailsFilterCondition : IInboundData {
 
 struct DeviceDownloadDetailsCont : IInboundData {
     bool isQuery = false;
-    DetailsQueryCondition detailsQueryCondition;
-    DetailsFilterCondition detailsFilterCondition;
+    protocol::DetailsQueryCondition DetailsQueryCondition;
+    protocol::DetailsFilterCondition DetailsFilterCondition;
     PROTOCOL_INBOUND_RECORD(DeviceDownloadDetailsCont)
 };
 

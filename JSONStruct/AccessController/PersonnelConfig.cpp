@@ -31,9 +31,9 @@ PROTOCOL_INBOUND_SCHEMA(PersonnelConfigInfo, "personnelConfigInfo") {
     return {
         key("personnelGuid", &Self::personnelGuid),
         key("employeeNo", &Self::employeeNo),
-        key("UserCfgInfo", &Self::userCfgInfo),
-        key("CardCfgInfoList", &Self::cardCfgInfoList),
-        key("FingerPrintCfgList", &Self::fingerPrintCfgList),
+        key("UserCfgInfo", &Self::UserCfgInfo),
+        key("CardCfgInfoList", &Self::CardCfgInfoList),
+        key("FingerPrintCfgList", &Self::FingerPrintCfgList),
     };
 }
 

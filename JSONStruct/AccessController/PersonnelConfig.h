@@ -28,9 +28,9 @@ struct FingerPrintCfg : IInboundData {
 struct PersonnelConfigInfo : IInboundData {
     std::string personnelGuid;
     std::string employeeNo;
-    UserCfgInfo userCfgInfo;
-    std::vector<CardCfgInfo> cardCfgInfoList;
-    std::vector<FingerPrintCfg> fingerPrintCfgList;
+    protocol::UserCfgInfo UserCfgInfo;
+    std::vector<CardCfgInfo> CardCfgInfoList;
+    std::vector<FingerPrintCfg> FingerPrintCfgList;
     PROTOCOL_INBOUND_RECORD(PersonnelConfigInfo)
 };
 

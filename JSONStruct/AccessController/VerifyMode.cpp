@@ -72,7 +72,7 @@ PROTOCOL_REPLY_SCHEMA(PersonnelVerifyModeRspData) {
 }
 PROTOCOL_REPLY_SCHEMA(SetVerifyModeRspData) { return {key("setVerifyModeRsp", &Self::setVerifyModeRsp)}; }
 PROTOCOL_REPLY_SCHEMA(PersonnelVerifyValuesData) {
-    return {key("PersonnelVerifyValues", &Self::personnelVerifyValues)};
+    return {key("PersonnelVerifyValues", &Self::PersonnelVerifyValues)};
 }
 
 }  // namespace protocol

@@ -80,7 +80,7 @@ struct SetVerifyModeRspData : IReturnData {
 };
 
 struct PersonnelVerifyValuesData : IReturnData {
-    PersonnelVerifyValues personnelVerifyValues;
+    protocol::PersonnelVerifyValues PersonnelVerifyValues;
     PROTOCOL_RECORD(PersonnelVerifyValuesData)
 };
 

@@ -62,7 +62,7 @@ schema::Schema holidayGroupKeys(bool listRecorded) {
     using D = schema::Def<R>;
     return {
         D::key("holidayGroupGuid", &R::holidayGroupGuid),
-        D::key("HolidayGroupName", &R::holidayGroupName),
+        D::key("HolidayGroupName", &R::HolidayGroupName),
         D::key("holidayGroupIndex", &R::holidayGroupIndex),
         D::key("applyResType", &R::applyResType),
         recordedIf(listRecorded, D::key("holidayList", &R::holidayList)),
@@ -83,7 +83,7 @@ schema::Schema planTemplateKeys(bool listRecorded) {
         D::key("planTemplateGuid", &R::planTemplateGuid),
         D::key("planTemplateName", &R::planTemplateName),
         D::key("planIndex", &R::planIndex),
-        D::key("ApplyResType", &R::applyResType),
+        D::key("ApplyResType", &R::ApplyResType),
         D::key("weekPlanGuid", &R::weekPlanGuid),
         recordedIf(listRecorded, D::key("holidayGroupGuidList", &R::holidayGroupGuidList)),
         D::key("remark", &R::remark),

@@ -41,7 +41,7 @@ struct ACHolidayInfo : IReturnData {
 // The holiday list key is not recorded.
 struct ACHolidayGroupInfo : IReturnData {
     std::string holidayGroupGuid;
-    std::string holidayGroupName;
+    std::string HolidayGroupName;
     int holidayGroupIndex = 0;
     int applyResType = 0;
     std::vector<ACHolidayInfo> holidayList;
@@ -59,7 +59,7 @@ struct ACPlanTemplateInfo : IReturnData {
     std::string planTemplateGuid;
     std::string planTemplateName;
     int planIndex = 0;
-    int applyResType = 0;
+    int ApplyResType = 0;
     std::string weekPlanGuid;
     std::vector<ACHolidayGroupGuid> holidayGroupGuidList;
     std::string remark;
@@ -131,7 +131,7 @@ struct HolidayInfoDetail : IInboundData {
 
 struct HolidayGroupInfoDetail : IInboundData {
     std::string holidayGroupGuid;
-    std::string holidayGroupName;
+    std::string HolidayGroupName;
     int holidayGroupIndex = 0;
     int applyResType = 0;
     std::vector<HolidayDetail> holidayList;
@@ -148,7 +148,7 @@ struct PlanTemplateInfoDetail : IInboundData {
     std::string planTemplateGuid;
     std::string planTemplateName;
     int planIndex = 0;
-    int applyResType = 0;
+    int ApplyResType = 0;
     std::string weekPlanGuid;
     std::vector<HolidayGroupGuidDetail> holidayGroupGuidList;
     std::string remark;

@@ -41,7 +41,7 @@ PROTOCOL_INBOUND_SCHEMA(EventLogConfig, "logConfig") {
 PROTOCOL_REPLY_SCHEMA(EventLogConfigResponse) { return Schema{key("expiredTime", &Self::expiredTime)}.recordNone(); }
 
 PROTOCOL_REPLY_SCHEMA(EventLogConfigResponseData) {
-    return Schema{key("EventLogConfigResponse", &Self::eventLogConfigResponse)}.recordNone();
+    return Schema{key("EventLogConfigResponse", &Self::EventLogConfigResponse)}.recordNone();
 }
 
 }  // namespace protocol

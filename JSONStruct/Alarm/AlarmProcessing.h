@@ -44,7 +44,7 @@ struct EventLogConfigResponse : IReturnData {
 };
 
 struct EventLogConfigResponseData : IReturnData {
-    EventLogConfigResponse eventLogConfigResponse;
+    protocol::EventLogConfigResponse EventLogConfigResponse;
     PROTOCOL_RECORD(EventLogConfigResponseData)
 };
 

@@ -10,7 +10,7 @@ using namespace acseventkeys;
 // The reader seeks "mask" only, which also matches the second form "Mask" written after "helmet".
 PROTOCOL_INBOUND_SCHEMA(EventSyncInfo, "eventSyncInfo") {
     return Schema(join({
-        deviceEventHead<Self>(),
+        deviceEventHead<Self>(&Self::RS485No),
         {
             key("internetAccess", &Self::internetAccess),
             key("type", &Self::type),

@@ -5,12 +5,13 @@
 namespace protocol {
 
 namespace {
+// The request record holds the name in name_ beside its name(); the reply records in name.
 template <class R>
-std::vector<schema::Field> mainTypeKeys() {
+std::vector<schema::Field> mainTypeKeys(std::string R::*name) {
     using D = schema::Def<R>;
     return {
         D::key("mainTypeID", &R::mainTypeID),
-        D::key("name", &R::name_),
+        D::key("name", name),
     };
 }
 
@@ -27,7 +28,7 @@ using schema::join;
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(VacateMainType, "vacateMainType") {
-    return Schema(mainTypeKeys<Self>());
+    return Schema(mainTypeKeys<Self>(&Self::name_));
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateMainTypeResult) {
@@ -43,7 +44,7 @@ PROTOCOL_REPLY_SCHEMA(VacateMainTypeResultData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateMain) {
-    return Schema(mainTypeKeys<Self>());
+    return Schema(mainTypeKeys<Self>(&Self::name));
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateMainInfo) {
@@ -108,7 +109,7 @@ PROTOCOL_REPLY_SCHEMA(SubTypeResultListData) {
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateSubType) {
-    return Schema(mainTypeKeys<Self>());
+    return Schema(mainTypeKeys<Self>(&Self::name));
 }
 
 PROTOCOL_REPLY_SCHEMA(VacateSubTypeData) {

@@ -24,7 +24,7 @@ struct VacateMainTypeResultData : IReturnData {
 
 struct VacateMain : IReturnData {
     std::string mainTypeID;
-    std::string name_;
+    std::string name;
     PROTOCOL_RECORD(VacateMain)
 };
 
@@ -103,7 +103,7 @@ struct SubTypeResultListData : IReturnData {
 
 struct VacateSubType : IReturnData {
     std::string mainTypeID;
-    std::string name_;
+    std::string name;
     PROTOCOL_RECORD(VacateSubType)
 };
 

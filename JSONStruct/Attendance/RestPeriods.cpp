@@ -5,12 +5,13 @@
 namespace protocol {
 
 namespace {
-// The keys every rest-period record has after its identifier, in writer order.
+// The keys every rest-period record has after its identifier, in writer order. The request record
+// holds the name in name_ beside its name(); the reply records in name.
 template <class R>
-std::vector<schema::Field> restPeriodKeys() {
+std::vector<schema::Field> restPeriodKeys(std::string R::*name) {
     using D = schema::Def<R>;
     return {
-        D::key("name", &R::name_),
+        D::key("name", name),
         D::key("startTime", &R::startTime),
         D::key("realStartTime", &R::realStartTime),
         D::key("stopTime", &R::stopTime),
@@ -40,23 +41,23 @@ using schema::join;
 }  // namespace
 
 PROTOCOL_REPLY_SCHEMA(RestPeriod) {
-    return Schema(join({{key("id", &Self::id)}, restPeriodKeys<Self>()}));
+    return Schema(join({{key("id", &Self::id)}, restPeriodKeys<Self>(&Self::name)}));
 }
 
 PROTOCOL_REPLY_SCHEMA(RestPeriodt) {
     return Schema(join({
         {key("id", &Self::id)},
-        restPeriodKeys<Self>(),
+        restPeriodKeys<Self>(&Self::name),
         {key("RestRecord", &Self::RestRecord)},
     }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(AddRestPeriod, "addRestPeriod") {
-    return Schema(restPeriodKeys<Self>());
+    return Schema(restPeriodKeys<Self>(&Self::name_));
 }
 
 PROTOCOL_REPLY_SCHEMA(GetRestPeriodID) {
-    return Schema(restPeriodKeys<Self>());
+    return Schema(restPeriodKeys<Self>(&Self::name));
 }
 
 PROTOCOL_REPLY_SCHEMA(RestPeriodConfigResult) {

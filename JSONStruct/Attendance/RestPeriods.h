@@ -7,7 +7,7 @@ namespace protocol {
 
 struct RestPeriod : IReturnData {
     std::string id;
-    std::string name_;
+    std::string name;
     std::string startTime;
     std::string realStartTime;
     std::string stopTime;
@@ -27,7 +27,7 @@ struct RestPeriod : IReturnData {
 // A rest period with its records, an element of the all-in-one report row.
 struct RestPeriodt : IReturnData {
     std::string id;
-    std::string name_;
+    std::string name;
     std::string startTime;
     std::string realStartTime;
     std::string stopTime;
@@ -65,7 +65,7 @@ struct AddRestPeriod : IInboundData {
 };
 
 struct GetRestPeriodID : IReturnData {
-    std::string name_;
+    std::string name;
     std::string startTime;
     std::string realStartTime;
     std::string stopTime;

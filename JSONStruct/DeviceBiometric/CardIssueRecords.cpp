@@ -78,7 +78,7 @@ PROTOCOL_INBOUND_SCHEMA(CardSupportFunction, "supportFunction") { return {key("o
 PROTOCOL_INBOUND_SCHEMA(CardProtocol, "protocol") { return {key("opt", &Self::opt)}; }
 
 PROTOCOL_INBOUND_SCHEMA(CardProto, "CardProto") {
-    return {key("supportFunction", &Self::supportFunction), key("protocol", &Self::protocol_)};
+    return {key("supportFunction", &Self::supportFunction), key("protocol", &Self::protocol)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(SupportFunctionCap, "supportFunction") { return attributeOptions<Self>(); }

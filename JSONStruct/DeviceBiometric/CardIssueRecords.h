@@ -85,7 +85,7 @@ struct CardProtocol : IInboundData {
 
 struct CardProto : IInboundData {
     CardSupportFunction supportFunction;
-    CardProtocol protocol_;  // key "protocol"
+    CardProtocol protocol;
     PROTOCOL_INBOUND_RECORD(CardProto)
 };
 

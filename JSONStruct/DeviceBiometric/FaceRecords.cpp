@@ -47,7 +47,7 @@ PROTOCOL_INBOUND_SCHEMA(FaceDelete, "faceDelete") {
     return {
         key("mode", &Self::mode_),
         key("cardNoMode", &Self::cardNoMode),
-        key("CardReaderMode", &Self::cardReaderMode),
+        key("CardReaderMode", &Self::CardReaderMode),
     };
 }
 
@@ -166,14 +166,14 @@ void FDLibReturn::fromJsonString(const std::string& text) {
     readText(subStatusCode, top, "subStatusCode");
     readInt(errorCode, top, "errorCode");
     readText(errorMsg, top, "errorMsg");
-    FDLibList.clear();
+    FDLib.clear();
     const cJSON* libraries = cJSON_GetObjectItem(top, "FDLib");
     if (libraries == nullptr) return;
     // One library per element; an object's members are its elements, as in every list read.
     for (const cJSON* element = libraries->child; element != nullptr; element = element->next) {
-        FDLib library;
+        protocol::FDLib library;
         library.fromJson(element);
-        FDLibList.push_back(std::move(library));
+        FDLib.push_back(std::move(library));
     }
 }
 

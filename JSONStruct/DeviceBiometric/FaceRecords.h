@@ -43,7 +43,7 @@ struct CardNoMode : IInboundData {
 struct FaceDelete : IInboundData {
     int mode_ = 0;
     CardNoMode cardNoMode;
-    CardReaderMode cardReaderMode;
+    protocol::CardReaderMode CardReaderMode;
     PROTOCOL_INBOUND_RECORD(FaceDelete)
 };
 
@@ -138,7 +138,7 @@ struct FDLibReturn {
     std::string subStatusCode;
     int errorCode = 0;
     std::string errorMsg;
-    std::vector<FDLib> FDLibList;
+    std::vector<protocol::FDLib> FDLib;
 
     // Fills the record from the device's text: the status members found at its top level, and the
     // face libraries, rebuilt from "FDLib". An empty text or one that is no JSON changes nothing; any

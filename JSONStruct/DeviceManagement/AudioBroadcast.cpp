@@ -6,7 +6,7 @@ namespace protocol {
 
 PROTOCOL_REPLY_SCHEMA(AudioInputData) { return {key("audioInputInfo", &Self::audioInputInfo)}; }
 
-PROTOCOL_REPLY_SCHEMA(BroadcastData) { return {key("BroadcastInfo", &Self::broadcastInfo)}; }
+PROTOCOL_REPLY_SCHEMA(BroadcastData) { return {key("BroadcastInfo", &Self::BroadcastInfo)}; }
 
 PROTOCOL_REPLY_SCHEMA(AudioInAndDeviceInfoRsp) {
     return {
@@ -21,13 +21,13 @@ PROTOCOL_REPLY_SCHEMA(AudioInAndDeviceInfoRspData) {
 
 PROTOCOL_REPLY_SCHEMA(BroadcastAndDeviceInfoRsp) {
     return {
-        key("Broadcast", &Self::broadcast),
+        key("Broadcast", &Self::Broadcast),
         key("deviceResponse", &Self::deviceResponse),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(BroadcastAndDeviceInfoRspData) {
-    return {key("BroadcastAndDeviceInfoRsp", &Self::broadcastAndDeviceInfoRsp)};
+    return {key("BroadcastAndDeviceInfoRsp", &Self::BroadcastAndDeviceInfoRsp)};
 }
 
 }  // namespace protocol

@@ -12,7 +12,7 @@ struct AudioInputData : IReturnData {
 };
 
 struct BroadcastData : IReturnData {
-    Broadcast broadcastInfo;
+    Broadcast BroadcastInfo;
     PROTOCOL_RECORD(BroadcastData)
 };
 
@@ -28,13 +28,13 @@ struct AudioInAndDeviceInfoRspData : IReturnData {
 };
 
 struct BroadcastAndDeviceInfoRsp : IReturnData {
-    Broadcast broadcast;
+    protocol::Broadcast Broadcast;
     DeviceResponse deviceResponse;
     PROTOCOL_RECORD(BroadcastAndDeviceInfoRsp)
 };
 
 struct BroadcastAndDeviceInfoRspData : IReturnData {
-    BroadcastAndDeviceInfoRsp broadcastAndDeviceInfoRsp;
+    protocol::BroadcastAndDeviceInfoRsp BroadcastAndDeviceInfoRsp;
     PROTOCOL_RECORD(BroadcastAndDeviceInfoRspData)
 };
 

@@ -132,7 +132,7 @@ PROTOCOL_REPLY_SCHEMA(Capabilities) {
         key("securityCPCapabilities", &Self::securityCPCapabilities),
         key("videoCapabilities", &Self::videoCapabilities),
         key("detectorCapabilities", &Self::detectorCapabilities),
-        key("SwitchCapabilities", &Self::switchCapabilities),
+        key("SwitchCapabilities", &Self::SwitchCapabilities),
     };
 }
 

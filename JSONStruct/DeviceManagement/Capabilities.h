@@ -99,7 +99,7 @@ struct Capabilities : IReturnData {
     SecurityCPCapabilities securityCPCapabilities;
     VideoCapabilities videoCapabilities;
     DetectorCapability detectorCapabilities;
-    SwitchCapabilities switchCapabilities;  // "SwitchCapabilities" on the wire
+    protocol::SwitchCapabilities SwitchCapabilities;
     PROTOCOL_RECORD(Capabilities)
 };
 

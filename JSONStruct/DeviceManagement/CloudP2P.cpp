@@ -29,7 +29,7 @@ PROTOCOL_REPLY_SCHEMA(CloudP2PAccountResult) {
 }
 
 PROTOCOL_REPLY_SCHEMA(CloudP2PAccountResultData) {
-    return {key("CloudP2PAccountResult", &Self::cloudP2PAccountResult)};
+    return {key("CloudP2PAccountResult", &Self::CloudP2PAccountResult)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(CloudP2PAccountInfo, " CloudP2PAccountInfo") {

@@ -32,7 +32,7 @@ struct CloudP2PAccountResult : IReturnData {
 };
 
 struct CloudP2PAccountResultData : IReturnData {
-    CloudP2PAccountResult cloudP2PAccountResult;  // "CloudP2PAccountResult" on the wire
+    protocol::CloudP2PAccountResult CloudP2PAccountResult;
     PROTOCOL_RECORD(CloudP2PAccountResultData)
 };
 

@@ -6,7 +6,7 @@ namespace protocol {
 
 PROTOCOL_REPLY_SCHEMA(IntercomStatusRsp) { return {key("armStatus", &Self::armStatus)}; }
 
-PROTOCOL_REPLY_SCHEMA(IntercomStatusRspData) { return {key("IntercomStatusRsp", &Self::intercomStatusRsp)}; }
+PROTOCOL_REPLY_SCHEMA(IntercomStatusRspData) { return {key("IntercomStatusRsp", &Self::IntercomStatusRsp)}; }
 
 PROTOCOL_INBOUND_SCHEMA(AppTask, "appTask") {
     return {
@@ -32,6 +32,6 @@ PROTOCOL_REPLY_SCHEMA(AppInfo) {
 
 PROTOCOL_REPLY_SCHEMA(AppList) { return {key("AppInfoList", &Self::AppInfoList)}; }
 
-PROTOCOL_REPLY_SCHEMA(AppListData) { return {key("AppList", &Self::appList)}; }
+PROTOCOL_REPLY_SCHEMA(AppListData) { return {key("AppList", &Self::AppList)}; }
 
 }  // namespace protocol

@@ -10,7 +10,7 @@ struct IntercomStatusRsp : IReturnData {
 };
 
 struct IntercomStatusRspData : IReturnData {
-    IntercomStatusRsp intercomStatusRsp;
+    protocol::IntercomStatusRsp IntercomStatusRsp;
     PROTOCOL_RECORD(IntercomStatusRspData)
 };
 
@@ -42,7 +42,7 @@ struct AppList : IReturnData {
 };
 
 struct AppListData : IReturnData {
-    AppList appList;
+    protocol::AppList AppList;
     PROTOCOL_RECORD(AppListData)
 };
 

@@ -73,9 +73,9 @@ PROTOCOL_INBOUND_SCHEMA(FarlinkPlayBackParam, "FarlinkPlayBackParam") {
         key("Channel", &Self::Channel),
         key("PlayBackMode", &Self::PlayBackMode),
         key("StreamPackage", &Self::StreamPackage),
-        key("PlayBackbyName", &Self::playBackbyName),
-        key("PlayBackbyTime", &Self::playBackbyTime),
-        key("StreamSever", &Self::streamSever),
+        key("PlayBackbyName", &Self::PlayBackbyName),
+        key("PlayBackbyTime", &Self::PlayBackbyTime),
+        key("StreamSever", &Self::StreamSever),
     };
 }
 

@@ -67,9 +67,9 @@ struct FarlinkPlayBackParam : IInboundData {
     int Channel = 0;
     int PlayBackMode = 0;
     int StreamPackage = 0;
-    PlayBackbyName playBackbyName;
-    PlayBackbyTime playBackbyTime;
-    StreamSever streamSever;
+    protocol::PlayBackbyName PlayBackbyName;
+    protocol::PlayBackbyTime PlayBackbyTime;
+    protocol::StreamSever StreamSever;
     PROTOCOL_INBOUND_RECORD(FarlinkPlayBackParam)
 };
 

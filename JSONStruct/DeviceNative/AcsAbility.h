@@ -47,7 +47,7 @@ struct CommonAcsAbility : IInboundData {
     EventLinkage eventLinkage;
     FingerPrint fingerPrint;
     DelFingerPrint delFingerPrint;
-    SMS sms;
+    SMS sMS;
     RealteUserInfo realteUserInfo;
     ContinuousShootCfg continuousShootCfg;
     SequenceNo sequenceNo;

@@ -1,6 +1,8 @@
 #pragma once
 // Key runs that the access-control ability document shares with the device's common ability
 // document. Source-side only: a header that includes the codec is never installed.
+#include <cstddef>
+
 #include "Protocol/JSONStruct/KeyRuns.h"
 #include "Protocol/JSONStruct/Schema.h"
 
@@ -23,34 +25,21 @@ std::vector<schema::Field> resourceCounts() {
     };
 }
 
-// The functions' abilities: "DoorStatusPlan" to "ContinuousShootCfg".
-template <class R>
-std::vector<schema::Field> functions() {
-    using D = schema::Def<R>;
-    return {
-        D::key("DoorStatusPlan", &R::doorStatusPlan),
-        D::key("CardReaderVerifyTypePlan", &R::cardReaderVerifyTypePlan),
-        D::key("CardRightPlan", &R::cardRightPlan),
-        D::key("Door", &R::door),
-        D::key("Group", &R::group),
-        D::key("MultiCard", &R::multiCard),
-        D::key("Card", &R::card),
-        D::key("AntiSneak", &R::antiSneak),
-        D::key("MultiDoorInterlock", &R::multiDoorInterlock),
-        D::key("AcsWorkStatus", &R::acsWorkStatus),
-        D::key("CaseSensor", &R::caseSensor),
-        D::key("CardReaderCfg", &R::cardReaderCfg),
-        D::key("AcsUpgrade", &R::acsUpgrade),
-        D::key("clearAcsParam", &R::clearAcsParam),
-        D::key("MultiHostAntiSneak", &R::multiHostAntiSneak),
-        D::key("AcsHostCfg", &R::acsHostCfg),
-        D::key("EventLinkage", &R::eventLinkage),
-        D::key("FingerPrint", &R::fingerPrint),
-        D::key("DelFingerPrint", &R::delFingerPrint),
-        D::key("SMS", &R::sms),
-        D::key("RealteUserInfo", &R::realteUserInfo),
-        D::key("ContinuousShootCfg", &R::continuousShootCfg),
+// The functions' abilities: "DoorStatusPlan" to "ContinuousShootCfg". The caller names its members in
+// key order: the device's common document lower-cases their first letters, the capability document
+// spells them as the keys.
+template <class R, class... Members>
+std::vector<schema::Field> functions(Members... members) {
+    static constexpr const char* kKeys[] = {
+        "DoorStatusPlan", "CardReaderVerifyTypePlan", "CardRightPlan", "Door", "Group", "MultiCard",
+        "Card", "AntiSneak", "MultiDoorInterlock", "AcsWorkStatus", "CaseSensor", "CardReaderCfg",
+        "AcsUpgrade", "clearAcsParam", "MultiHostAntiSneak", "AcsHostCfg", "EventLinkage", "FingerPrint",
+        "DelFingerPrint", "SMS", "RealteUserInfo", "ContinuousShootCfg",
     };
+    static_assert(sizeof...(Members) == sizeof(kKeys) / sizeof(kKeys[0]), "one member per key");
+    using D = schema::Def<R>;
+    std::size_t next = 0;
+    return {D::key(kKeys[next++], members)...};
 }
 
 }  // namespace abilitykeys

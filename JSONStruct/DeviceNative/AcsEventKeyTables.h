@@ -58,11 +58,12 @@ std::vector<schema::Field> controllerKeys() {
 }
 
 // The device's own head of an event, as the device and the alarm centre's event sync give it:
-// "major" to "localControllerID".
+// "major" to "localControllerID". The caller names the member of "RS485No": the device's event
+// lower-cases its first letter, the alarm centre's does not.
 template <class R>
-std::vector<schema::Field> deviceEventHead() {
+std::vector<schema::Field> deviceEventHead(int R::*rs485No) {
     using D = schema::Def<R>;
-    return join({eventHead<R>(), readerKeys<R>(), {D::key("RS485No", &R::RS485No)}, controllerKeys<R>()});
+    return join({eventHead<R>(), readerKeys<R>(), {D::key("RS485No", rs485No)}, controllerKeys<R>()});
 }
 
 // What an event search filters by after the event's kind: "startTime" to "employeeNoString" (also

@@ -9,11 +9,11 @@ using namespace acseventkeys;
 
 PROTOCOL_INBOUND_SCHEMA(Info, "Info") {
     return Schema(join({
-        deviceEventHead<Self>(),
+        deviceEventHead<Self>(&Self::rS485No),
         {
             key("InternetAccess", &Self::internetAccess),
             key("type", &Self::type),
-            key("MACAddr", &Self::macAddr),
+            key("MACAddr", &Self::mACAddr),
         },
         channelControllerKeys<Self>(),
         {

@@ -27,7 +27,7 @@ struct Info : IInboundData {
     int alarmInNo = 0;
     int alarmOutNo = 0;
     int caseSensorNo = 0;
-    int RS485No = 0;
+    int rS485No = 0;
     int multiCardGroupNo = 0;
     int accessChannel = 0;
     int deviceNo = 0;
@@ -36,7 +36,7 @@ struct Info : IInboundData {
     int localControllerID = 0;
     int internetAccess = 0;
     int type = 0;
-    std::string macAddr;
+    std::string mACAddr;
     int swipeCardType = 0;
     int serialNo = 0;
     int channelControllerID = 0;

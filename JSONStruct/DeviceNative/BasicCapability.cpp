@@ -16,13 +16,13 @@ PROTOCOL_INBOUND_SCHEMA(HardwareCap, "HardwareCapability") {
         key("HardwareVersion", &Self::hardwareVersion),
         key("AlarmInPortNum", &Self::alarmInPortNum),
         key("AlarmOutPortNum", &Self::alarmOutPortNum),
-        key("RS232Num", &Self::rs232Num),
-        key("RS485Num", &Self::rs485Num),
+        key("RS232Num", &Self::rS232Num),
+        key("RS485Num", &Self::rS485Num),
         key("NetworkPortNum", &Self::networkPortNum),
-        key("USBNum", &Self::usbNum),
+        key("USBNum", &Self::uSBNum),
         key("ResetSupport", &Self::resetSupport),
         key("CompleteRestoreSupport", &Self::completeRestoreSupport),
-        key("RS485", &Self::rs485),
+        key("RS485", &Self::rS485),
         key("electroLockNo", &Self::electroLockNo),
     };
 }
@@ -33,7 +33,7 @@ PROTOCOL_INBOUND_SCHEMA(NeedRebootCap, "NeedReboot") {
         key("RestoreConfig", &Self::restoreConfig),
         key("NetPortChange", &Self::netPortChange),
         key("CompleteRestoreReboot", &Self::completeRestoreReboot),
-        key("MTUChange", &Self::mtuChange),
+        key("MTUChange", &Self::mTUChange),
         key("DeviceLanguageChange", &Self::deviceLanguageChange),
         key("CardReaderFPAlgorithmUpgradeReboot", &Self::cardReaderFPAlgorithmUpgradeReboot),
         key("DeviceUpgradeReboot", &Self::deviceUpgradeReboot),
@@ -43,12 +43,12 @@ PROTOCOL_INBOUND_SCHEMA(NeedRebootCap, "NeedReboot") {
 
 PROTOCOL_INBOUND_SCHEMA(SoftwareCap, "SoftwareCapability") {
     return {
-        key("LOKPVersion", &Self::lokpVersion),
+        key("LOKPVersion", &Self::lOKPVersion),
         key("MaxLoginNum", &Self::maxLoginNum),
         key("NotSupportInputOutputConfigFile", &Self::notSupportInputOutputConfigFile),
         key("NeedReboot", &Self::needReboot),
         key("isSupportClientProxyWEB", &Self::isSupportClientProxyWEB),
-        key("WEBLocation", &Self::webLocation),
+        key("WEBLocation", &Self::wEBLocation),
         key("deviceId", &Self::deviceId),
     };
 }

@@ -18,13 +18,13 @@ struct HardwareCap : IInboundData {
     std::string hardwareVersion;
     std::string alarmInPortNum;
     std::string alarmOutPortNum;
-    std::string rs232Num;
-    std::string rs485Num;
+    std::string rS232Num;
+    std::string rS485Num;
     std::string networkPortNum;
-    std::string usbNum;
+    std::string uSBNum;
     std::string resetSupport;
     std::string completeRestoreSupport;
-    RS485Cap rs485;
+    RS485Cap rS485;
     ElectroLockNoCap electroLockNo;
     PROTOCOL_INBOUND_RECORD(HardwareCap)
 };
@@ -34,7 +34,7 @@ struct NeedRebootCap : IInboundData {
     std::string restoreConfig;
     std::string netPortChange;
     std::string completeRestoreReboot;
-    std::string mtuChange;
+    std::string mTUChange;
     std::string deviceLanguageChange;
     std::string cardReaderFPAlgorithmUpgradeReboot;
     std::string deviceUpgradeReboot;
@@ -43,12 +43,12 @@ struct NeedRebootCap : IInboundData {
 };
 
 struct SoftwareCap : IInboundData {
-    std::string lokpVersion;
+    std::string lOKPVersion;
     std::string maxLoginNum;
     std::string notSupportInputOutputConfigFile;
     NeedRebootCap needReboot;
     std::string isSupportClientProxyWEB;
-    std::string webLocation;
+    std::string wEBLocation;
     std::string deviceId;
     PROTOCOL_INBOUND_RECORD(SoftwareCap)
 };

@@ -26,7 +26,7 @@ PROTOCOL_INBOUND_SCHEMA(AcsHostCfg, "AcsHostCfg") {
         key("wifiDetect", &Self::wifiDetect),
         key("enable3G4G", &Self::enable3G4G),
         key("protocol", &Self::protocol),
-        key("QRCodeEnabled", &Self::qrCodeEnabled),
+        key("QRCodeEnabled", &Self::QRCodeEnabled),
     };
 }
 
@@ -41,7 +41,7 @@ PROTOCOL_INBOUND_SCHEMA(FingerPrintStatus, "FingerPrintStatus") {
 PROTOCOL_INBOUND_SCHEMA(DelFingerPrint, "DelFingerPrint") {
     return {
         key("delFingerPrintMode", &Self::delFingerPrintMode),
-        key("FingerPrintStatus", &Self::fingerPrintStatus),
+        key("FingerPrintStatus", &Self::FingerPrintStatus),
         key("employeeNo", &Self::employeeNo),
     };
 }
@@ -52,7 +52,7 @@ PROTOCOL_INBOUND_SCHEMA(MultiHostAntiSneak, "MultiHostAntiSneak") {
     return {
         key("startAntiSnealHost", &Self::startAntiSnealHost),
         key("antiSnealHostNum", &Self::antiSnealHostNum),
-        key("ReadersCfg", &Self::readersCfg),
+        key("ReadersCfg", &Self::ReadersCfg),
     };
 }
 
@@ -68,7 +68,7 @@ PROTOCOL_INBOUND_SCHEMA(CardReaderCfg, "CardReaderCfg") {
             key("enableFailAlarm", &Self::enableFailAlarm),
             key("maxReadCardFailNum", &Self::maxReadCardFailNum),
             key("enableTamperCheck", &Self::enableTamperCheck),
-            key("QRCodeEnabled", &Self::qrCodeEnabled),
+            key("QRCodeEnabled", &Self::QRCodeEnabled),
             key("offlineCheckTime", &Self::offlineCheckTime),
             key("fingerPrintCheckLevel", &Self::fingerPrintCheckLevel),
         },
@@ -168,9 +168,9 @@ PROTOCOL_INBOUND_SCHEMA(AcsWorkStatusCap, "AcsWorkStatus") {
             key("magneticStatus", &Self::magneticStatus),
             key("relayStatus", &Self::relayStatus),
             key("caseSensorStatus", &Self::caseSensorStatus),
-            key("BatteryVoltage", &Self::batteryVoltage),
-            key("BatteryLowVoltage", &Self::batteryLowVoltage),
-            key("PowerSupplyStatus", &Self::powerSupplyStatus),
+            key("BatteryVoltage", &Self::BatteryVoltage),
+            key("BatteryLowVoltage", &Self::BatteryLowVoltage),
+            key("PowerSupplyStatus", &Self::PowerSupplyStatus),
         },
         interlockAndReaders<Self>(),
         {key("netReaderOnlineStatus", &Self::netReaderOnlineStatus)},
@@ -201,26 +201,26 @@ PROTOCOL_INBOUND_SCHEMA(DateTimeAccuracy, "TimeAccuracy") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(ValidCfg, "ValidCfg") {
-    return {key("TimeAccuracy", &Self::timeAccuracy), key("timeType", &Self::timeType)};
+    return {key("TimeAccuracy", &Self::TimeAccuracy), key("timeType", &Self::timeType)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(PersonGroup, "Group") {
-    return {key("ValidCfg", &Self::validCfg), key("groupName", &Self::groupName)};
+    return {key("ValidCfg", &Self::ValidCfg), key("groupName", &Self::groupName)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(IsSupportGetRegisterInfo, "isSupportGetRegisterInfo") { return {key("text", &Self::text)}; }
 
 PROTOCOL_INBOUND_SCHEMA(DevDetailType, "DevDetailType") {
-    return {key("IDCardReaderType", &Self::idCardReaderType), key("screenType", &Self::screenType)};
+    return {key("IDCardReaderType", &Self::IDCardReaderType), key("screenType", &Self::screenType)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(ExternalDevCfg, "ExternalDevCfg") {
     return {
-        key("IDCardUpMode", &Self::idCardUpMode),
+        key("IDCardUpMode", &Self::IDCardUpMode),
         key("cardVerifyMode", &Self::cardVerifyMode),
-        key("ACSDevType", &Self::acsDevType),
+        key("ACSDevType", &Self::ACSDevType),
         key("doorMode", &Self::doorMode),
-        key("DevDetailType", &Self::devDetailType),
+        key("DevDetailType", &Self::DevDetailType),
     };
 }
 

@@ -23,7 +23,7 @@ struct AcsHostCfg : IInboundData {
     InputCardNo inputCardNo;
     WifiDetect wifiDetect;
     Enable3G4G enable3G4G;
-    QRCodeEnabled qrCodeEnabled;
+    protocol::QRCodeEnabled QRCodeEnabled;
     Protocol protocol;
     PROTOCOL_INBOUND_RECORD(AcsHostCfg)
 };
@@ -42,7 +42,7 @@ struct FingerPrintStatus : IInboundData {
 
 struct DelFingerPrint : IInboundData {
     DelFingerPrintMode delFingerPrintMode;
-    ::protocol::FingerPrintStatus fingerPrintStatus;
+    ::protocol::FingerPrintStatus FingerPrintStatus;
     EmployeeNoCap employeeNo;
     PROTOCOL_INBOUND_RECORD(DelFingerPrint)
 };
@@ -55,7 +55,7 @@ struct ReadersCfg : IInboundData {
 struct MultiHostAntiSneak : IInboundData {
     StartAntiSnealHost startAntiSnealHost;
     AntiSnealHostNum antiSnealHostNum;
-    ::protocol::ReadersCfg readersCfg;
+    ::protocol::ReadersCfg ReadersCfg;
     PROTOCOL_INBOUND_RECORD(MultiHostAntiSneak)
 };
 
@@ -70,7 +70,7 @@ struct CardReaderCfg : IInboundData {
     std::string enableFailAlarm;
     MaxReadCardFailNum maxReadCardFailNum;
     std::string enableTamperCheck;
-    std::string qrCodeEnabled;
+    std::string QRCodeEnabled;
     OfflineCheckTime offlineCheckTime;
     FingerPrintCheckLevel fingerPrintCheckLevel;
     CardReaderChannel cardReaderChannel;
@@ -172,9 +172,9 @@ struct AcsWorkStatusCap : IInboundData {
     std::string magneticStatus;
     std::string relayStatus;
     std::string caseSensorStatus;
-    std::string batteryVoltage;
-    std::string batteryLowVoltage;
-    std::string powerSupplyStatus;
+    std::string BatteryVoltage;
+    std::string BatteryLowVoltage;
+    std::string PowerSupplyStatus;
     std::string multiDoorInterlockStatus;
     std::string antiSneakStatus;
     std::string hostAntiDismantleStatus;
@@ -222,13 +222,13 @@ struct DateTimeAccuracy : IInboundData {
 };
 
 struct ValidCfg : IInboundData {
-    DateTimeAccuracy timeAccuracy;
+    DateTimeAccuracy TimeAccuracy;
     TimeType timeType;
     PROTOCOL_INBOUND_RECORD(ValidCfg)
 };
 
 struct PersonGroup : IInboundData {
-    ::protocol::ValidCfg validCfg;
+    ::protocol::ValidCfg ValidCfg;
     GroupName groupName;
     PROTOCOL_INBOUND_RECORD(PersonGroup)
 };
@@ -239,17 +239,17 @@ struct IsSupportGetRegisterInfo : IInboundData {
 };
 
 struct DevDetailType : IInboundData {
-    IDCardReaderType idCardReaderType;
+    protocol::IDCardReaderType IDCardReaderType;
     ScreenType screenType;
     PROTOCOL_INBOUND_RECORD(DevDetailType)
 };
 
 struct ExternalDevCfg : IInboundData {
-    IDCardUpMode idCardUpMode;
+    protocol::IDCardUpMode IDCardUpMode;
     CardVerifyMode cardVerifyMode;
-    ACSDevType acsDevType;
+    protocol::ACSDevType ACSDevType;
     DoorMode doorMode;
-    ::protocol::DevDetailType devDetailType;
+    ::protocol::DevDetailType DevDetailType;
     PROTOCOL_INBOUND_RECORD(ExternalDevCfg)
 };
 

@@ -14,7 +14,7 @@ PROTOCOL_INBOUND_SCHEMA(CardReaderCfgCap, "CardReaderCfg") {
                              .bools(BoolRead::TextTrue, BoolWrite::TextTrueOrFalse)},
                         middle<Self>(),
                         {
-                            key("FPAlgorithmVersionCap", &Self::fpAlgorithmVersionCap),
+                            key("FPAlgorithmVersionCap", &Self::fPAlgorithmVersionCap),
                             key("cardReaderVersion", &Self::cardReaderVersion),
                             key("faceRecogizeEnable", &Self::faceRecogizeEnable),
                             key("enableReverseCardNo", &Self::enableReverseCardNo),
@@ -23,7 +23,9 @@ PROTOCOL_INBOUND_SCHEMA(CardReaderCfgCap, "CardReaderCfg") {
                         }}));
 }
 
-PROTOCOL_INBOUND_SCHEMA(CardReaderCfgPer, "CardReaderCfg") { return cardreaderkeys::configuration<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(CardReaderCfgPer, "CardReaderCfg") {
+    return cardreaderkeys::configuration<Self>(&Self::fPAlgorithmVersion);
+}
 
 PROTOCOL_INBOUND_SCHEMA(CardReaderStatus, "cardReaderStatus") {
     return {

@@ -53,7 +53,7 @@ struct CardReaderCfgCap : IInboundData {
     FingerPrintCapacityCap fingerPrintCapacity;
     FingerPrintNumCap fingerPrintNum;
     DefaultVerifyModeCap defaultVerifyMode;
-    FPAlgorithmVersionCap fpAlgorithmVersionCap;
+    FPAlgorithmVersionCap fPAlgorithmVersionCap;
     CardReaderVersionCap cardReaderVersion;
     FaceRecogizeEnableCap faceRecogizeEnable;
     std::string enableReverseCardNo;
@@ -105,7 +105,7 @@ struct CardReaderCfgPer : IInboundData {
     int fingerPrintNum = 0;
     std::string defaultVerifyMode;
     int faceRecogizeEnable = 0;
-    std::string fpAlgorithmVersion;
+    std::string fPAlgorithmVersion;
     std::string cardReaderVersion;
     bool enableReverseCardNo = false;
     int independSwipeIntervals = 0;

@@ -108,7 +108,7 @@ PROTOCOL_INBOUND_SCHEMA(ConsumeCardInfo, "CardInfo") {
 
 PROTOCOL_INBOUND_SCHEMA(ConsumeFaceInfo, "FaceInfo") {
     return {
-        key("FDID", &Self::FDID),
+        key("FDID", &Self::fDID),
         key("faceID", &Self::faceID),
         key("modelData", &Self::modelData),
         key("faceName", &Self::faceName),

@@ -123,7 +123,7 @@ struct ConsumeCardInfo : IInboundData {
 
 // One face of a consumption-device person (root key "FaceInfo").
 struct ConsumeFaceInfo : IInboundData {
-    int FDID = 0;
+    int fDID = 0;
     int faceID = 0;
     std::string modelData;
     std::string faceName;

@@ -9,7 +9,7 @@ PROTOCOL_INBOUND_SCHEMA(RemoteControlDoor, "RemoteControlDoor") { return {key("d
 PROTOCOL_INBOUND_SCHEMA(VpCaptureTaskCond, "VpCaptureTaskCond") { return {key("taskID", &Self::taskID)}; }
 
 PROTOCOL_INBOUND_SCHEMA(VpCaptureProgressCond, "VpCaptureProgressCond") {
-    return {key("taskID", &Self::taskID), key("VPAudioFilePathType", &Self::vpAudioFilePathType)};
+    return {key("taskID", &Self::taskID), key("VPAudioFilePathType", &Self::vPAudioFilePathType)};
 }
 
 }  // namespace protocol

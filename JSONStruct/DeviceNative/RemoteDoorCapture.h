@@ -20,7 +20,7 @@ struct VpCaptureTaskCond : IInboundData {
 
 struct VpCaptureProgressCond : IInboundData {
     std::string taskID;
-    std::string vpAudioFilePathType;
+    std::string vPAudioFilePathType;
     PROTOCOL_INBOUND_RECORD(VpCaptureProgressCond)
 };
 

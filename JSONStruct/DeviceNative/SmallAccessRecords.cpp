@@ -13,7 +13,7 @@ PROTOCOL_REPLY_SCHEMA(ResourceOverview) {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(SupportedFunc, "SupportedFunc") { return {key("SupportedFuncList", &Self::supportedFuncList)}; }
+PROTOCOL_INBOUND_SCHEMA(SupportedFunc, "SupportedFunc") { return {key("SupportedFuncList", &Self::SupportedFuncList)}; }
 
 PROTOCOL_INBOUND_SCHEMA(ValidPeriodCfg, "ValidPeriodCfg") {
     return {key("enable", &Self::enable), key("beginTime", &Self::beginTime), key("endTime", &Self::endTime)};
@@ -34,7 +34,7 @@ PROTOCOL_INBOUND_SCHEMA(AuthGroupCfg, "GroupCfg") {
         key("enable", &Self::enable),
         key("enableOfflineVerifyMode", &Self::enableOfflineVerifyMode),
         key("templateNo", &Self::templateNo).nonZero(),
-        key("GroupCombinationList", &Self::groupCombinationList),
+        key("GroupCombinationList", &Self::GroupCombinationList),
     };
 }
 

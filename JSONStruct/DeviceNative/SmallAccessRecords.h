@@ -18,7 +18,7 @@ struct ResourceOverview : ILPCData {
 
 // The names of the functions a device supports.
 struct SupportedFunc : IInboundData {
-    std::vector<std::string> supportedFuncList;
+    std::vector<std::string> SupportedFuncList;
     PROTOCOL_INBOUND_RECORD(SupportedFunc)
 };
 
@@ -44,7 +44,7 @@ struct AuthGroupCfg : IInboundData {
     bool enable = false;
     bool enableOfflineVerifyMode = false;
     int templateNo = 0;
-    std::vector<GroupCombination> groupCombinationList;
+    std::vector<GroupCombination> GroupCombinationList;
     PROTOCOL_INBOUND_RECORD(AuthGroupCfg)
 };
 

@@ -99,7 +99,7 @@ PROTOCOL_REPLY_SCHEMA(JoystickKeyboardCtrlOutput) {
 }
 
 PROTOCOL_REPLY_SCHEMA(JoystickKeyboardCtrlOutputData) {
-    return {key("JoystickKeyboardCtrlOutput", &Self::joystickKeyboardCtrlOutput)};
+    return {key("JoystickKeyboardCtrlOutput", &Self::JoystickKeyboardCtrlOutput)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(ControlWindowIndex, "controlWindowIndex") {

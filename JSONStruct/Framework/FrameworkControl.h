@@ -104,7 +104,7 @@ struct JoystickKeyboardCtrlOutput : IReturnData {
 };
 
 struct JoystickKeyboardCtrlOutputData : IReturnData {
-    JoystickKeyboardCtrlOutput joystickKeyboardCtrlOutput;  // key "JoystickKeyboardCtrlOutput"
+    protocol::JoystickKeyboardCtrlOutput JoystickKeyboardCtrlOutput;
     PROTOCOL_RECORD(JoystickKeyboardCtrlOutputData)
 };
 

@@ -60,15 +60,15 @@ PROTOCOL_REPLY_SCHEMA(SystemServerConfigData) { return {key("systemServerConfig"
 
 PROTOCOL_REPLY_SCHEMA(ConfigFilePath) { return {key("filePath", &Self::filePath)}; }
 
-PROTOCOL_REPLY_SCHEMA(ConfigFilePathData) { return {key("ConfigFilePath", &Self::configFilePath)}; }
+PROTOCOL_REPLY_SCHEMA(ConfigFilePathData) { return {key("ConfigFilePath", &Self::ConfigFilePath)}; }
 
 PROTOCOL_REPLY_SCHEMA(FilePath) { return savePathKeys<Self>(); }
 
-PROTOCOL_REPLY_SCHEMA(FilePathData) { return {key("FilePath", &Self::filePath)}; }
+PROTOCOL_REPLY_SCHEMA(FilePathData) { return {key("FilePath", &Self::FilePath)}; }
 
 PROTOCOL_REPLY_SCHEMA(CloudP2PRegion) { return {key("region", &Self::region)}; }
 
-PROTOCOL_REPLY_SCHEMA(CloudP2PRegionData) { return {key("CloudP2PRegion", &Self::cloudP2PRegion)}; }
+PROTOCOL_REPLY_SCHEMA(CloudP2PRegionData) { return {key("CloudP2PRegion", &Self::CloudP2PRegion)}; }
 
 PROTOCOL_REPLY_SCHEMA(DateTimeFormat) {
     return {
@@ -77,31 +77,31 @@ PROTOCOL_REPLY_SCHEMA(DateTimeFormat) {
     };
 }
 
-PROTOCOL_REPLY_SCHEMA(DateTimeFormatData) { return {key("DateTimeFormat", &Self::dateTimeFormat)}; }
+PROTOCOL_REPLY_SCHEMA(DateTimeFormatData) { return {key("DateTimeFormat", &Self::DateTimeFormat)}; }
 
 // The GDPR and upload switches record no keys; the other two do.
 PROTOCOL_REPLY_SCHEMA(EnableGDPR) { return Schema{key("enableGdpr", &Self::enableGdpr)}.recordNone(); }
 
-PROTOCOL_REPLY_SCHEMA(EnableGDPRData) { return Schema{key("GdprCfg", &Self::gdprCfg)}.recordNone(); }
+PROTOCOL_REPLY_SCHEMA(EnableGDPRData) { return Schema{key("GdprCfg", &Self::GdprCfg)}.recordNone(); }
 
 PROTOCOL_REPLY_SCHEMA(ExportPersonInforCfg) {
     return {key("enableExportPersonInfor", &Self::enableExportPersonInfor)};
 }
 
 PROTOCOL_REPLY_SCHEMA(ExportPersonInforCfgData) {
-    return {key("ExportPersonInforCfg", &Self::exportPersonInforCfg)};
+    return {key("ExportPersonInforCfg", &Self::ExportPersonInforCfg)};
 }
 
 PROTOCOL_REPLY_SCHEMA(EsdDetectionCfg) { return {key("enableEsdDetection", &Self::enableEsdDetection)}; }
 
-PROTOCOL_REPLY_SCHEMA(EsdDetectionCfgData) { return {key("EsdDetectionCfg", &Self::esdDetectionCfg)}; }
+PROTOCOL_REPLY_SCHEMA(EsdDetectionCfgData) { return {key("EsdDetectionCfg", &Self::EsdDetectionCfg)}; }
 
 PROTOCOL_REPLY_SCHEMA(EnableUpLoadSystemInfo) {
     return Schema{key("enableUpLoadSystemInfo", &Self::enableUpLoadSystemInfo)}.recordNone();
 }
 
 PROTOCOL_REPLY_SCHEMA(EnableUpLoadSystemData) {
-    return Schema{key("UpLoadSystemDataCfg", &Self::upLoadSystemDataCfg)}.recordNone();
+    return Schema{key("UpLoadSystemDataCfg", &Self::UpLoadSystemDataCfg)}.recordNone();
 }
 
 PROTOCOL_INBOUND_SCHEMA(UpdateConfigFilePath, "updateConfigFilePath") { return {key("filePath", &Self::filePath)}; }

@@ -46,7 +46,7 @@ struct ConfigFilePath : IReturnData {
 };
 
 struct ConfigFilePathData : IReturnData {
-    protocol::ConfigFilePath configFilePath;
+    protocol::ConfigFilePath ConfigFilePath;
     PROTOCOL_RECORD(ConfigFilePathData)
 };
 
@@ -59,7 +59,7 @@ struct FilePath : IReturnData {
 };
 
 struct FilePathData : IReturnData {
-    protocol::FilePath filePath;
+    protocol::FilePath FilePath;
     PROTOCOL_RECORD(FilePathData)
 };
 
@@ -69,7 +69,7 @@ struct CloudP2PRegion : IReturnData {
 };
 
 struct CloudP2PRegionData : IReturnData {
-    protocol::CloudP2PRegion cloudP2PRegion;
+    protocol::CloudP2PRegion CloudP2PRegion;
     PROTOCOL_RECORD(CloudP2PRegionData)
 };
 
@@ -80,7 +80,7 @@ struct DateTimeFormat : IReturnData {
 };
 
 struct DateTimeFormatData : IReturnData {
-    protocol::DateTimeFormat dateTimeFormat;
+    protocol::DateTimeFormat DateTimeFormat;
     PROTOCOL_RECORD(DateTimeFormatData)
 };
 
@@ -91,7 +91,7 @@ struct EnableGDPR : IReturnData {
 };
 
 struct EnableGDPRData : IReturnData {
-    EnableGDPR gdprCfg;
+    EnableGDPR GdprCfg;
     PROTOCOL_RECORD(EnableGDPRData)
 };
 
@@ -101,7 +101,7 @@ struct ExportPersonInforCfg : IReturnData {
 };
 
 struct ExportPersonInforCfgData : IReturnData {
-    protocol::ExportPersonInforCfg exportPersonInforCfg;
+    protocol::ExportPersonInforCfg ExportPersonInforCfg;
     PROTOCOL_RECORD(ExportPersonInforCfgData)
 };
 
@@ -111,7 +111,7 @@ struct EsdDetectionCfg : IReturnData {
 };
 
 struct EsdDetectionCfgData : IReturnData {
-    protocol::EsdDetectionCfg esdDetectionCfg;
+    protocol::EsdDetectionCfg EsdDetectionCfg;
     PROTOCOL_RECORD(EsdDetectionCfgData)
 };
 
@@ -121,7 +121,7 @@ struct EnableUpLoadSystemInfo : IReturnData {
 };
 
 struct EnableUpLoadSystemData : IReturnData {
-    EnableUpLoadSystemInfo upLoadSystemDataCfg;
+    EnableUpLoadSystemInfo UpLoadSystemDataCfg;
     PROTOCOL_RECORD(EnableUpLoadSystemData)
 };
 

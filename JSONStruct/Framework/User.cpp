@@ -110,7 +110,7 @@ PROTOCOL_REPLY_SCHEMA(CheckAnswerResultData) { return {key("checkAnswerResult", 
 PROTOCOL_REPLY_SCHEMA(UserSafeProblemIsSet) { return {key("isSet", &Self::isSet)}; }
 
 PROTOCOL_REPLY_SCHEMA(UserSafeProblemIsSetData) {
-    return {key("UserSafeProblemIsSet", &Self::userSafeProblemIsSet)};
+    return {key("UserSafeProblemIsSet", &Self::UserSafeProblemIsSet)};
 }
 
 }  // namespace protocol

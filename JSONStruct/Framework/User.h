@@ -136,7 +136,7 @@ struct UserSafeProblemIsSet : IReturnData {
 };
 
 struct UserSafeProblemIsSetData : IReturnData {
-    UserSafeProblemIsSet userSafeProblemIsSet;  // key "UserSafeProblemIsSet"
+    protocol::UserSafeProblemIsSet UserSafeProblemIsSet;
     PROTOCOL_RECORD(UserSafeProblemIsSetData)
 };
 

@@ -40,7 +40,7 @@ PROTOCOL_INBOUND_SCHEMA(PersonnelDataFile, "personnelDataFile") {
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(ImportFaces, "ImportFaces") { return {key("ImportFaces", &Self::importFaces)}; }
+PROTOCOL_INBOUND_SCHEMA(ImportFaces, "ImportFaces") { return {key("ImportFaces", &Self::ImportFaces_)}; }
 
 }  // namespace personnelcommon
 }  // namespace protocol

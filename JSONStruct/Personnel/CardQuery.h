@@ -48,7 +48,7 @@ struct PersonnelDataFile : IInboundData {
 
 // Travels under "ImportFaces" and holds its text under the same key again.
 struct ImportFaces : IInboundData {
-    std::string importFaces;
+    std::string ImportFaces_;
     PROTOCOL_INBOUND_RECORD(ImportFaces)
 };
 

@@ -29,7 +29,7 @@ PROTOCOL_REPLY_SCHEMA(CustomType) {
     };
 }
 
-PROTOCOL_REPLY_SCHEMA(CustomTypeListData) { return {key("CustomTypeList", &Self::customTypeList)}; }
+PROTOCOL_REPLY_SCHEMA(CustomTypeListData) { return {key("CustomTypeList", &Self::CustomTypeList)}; }
 
 }  // namespace personnelcommon
 }  // namespace protocol

@@ -38,7 +38,7 @@ struct CustomType : IReturnData {
 
 // The reply's list key is "CustomTypeList", with a capital C.
 struct CustomTypeListData : IReturnData {
-    std::vector<CustomType> customTypeList;
+    std::vector<CustomType> CustomTypeList;
     PROTOCOL_RECORD(CustomTypeListData)
 };
 

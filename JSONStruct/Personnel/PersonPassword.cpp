@@ -38,7 +38,7 @@ PROTOCOL_REPLY_SCHEMA(PersonPasswordRepeatListData) {
     return {key("personPasswordRepeatList", &Self::personPasswordRepeatList)};
 }
 
-PROTOCOL_INBOUND_SCHEMA(PersonPwd, "PersonPwd") { return {key("PersonPwd", &Self::personPwd)}; }
+PROTOCOL_INBOUND_SCHEMA(PersonPwd, "PersonPwd") { return {key("PersonPwd", &Self::PersonPwd_)}; }
 
 PROTOCOL_REPLY_SCHEMA(PersonPwdRes) {
     return {

@@ -43,7 +43,7 @@ struct PersonPasswordRepeatListData : IReturnData {
 
 // Travels under "PersonPwd" and holds its text under the same key again.
 struct PersonPwd : IInboundData {
-    std::string personPwd;
+    std::string PersonPwd_;
     PROTOCOL_INBOUND_RECORD(PersonPwd)
 };
 

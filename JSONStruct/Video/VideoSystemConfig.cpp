@@ -43,7 +43,7 @@ std::vector<schema::Field> playerKeys() {
         D::key("closeLiveViewIfZoom", &R::closeLiveViewIfZoom),
         D::key("enableWheelForZoom", &R::enableWheelForZoom),
         D::key("sikpVideoInVCA", &R::sikpVideoInVCA),
-        D::key("AutoSwitchStream", &R::autoSwitchStream),
+        D::key("AutoSwitchStream", &R::AutoSwitchStream),
         D::key("enableHardDecoding", &R::enableHardDecoding).numbers(schema::NumWrite::JsonBool),
         D::key("enableHilight", &R::enableHilight),
         D::key("enableATMOSD", &R::enableATMOSD),

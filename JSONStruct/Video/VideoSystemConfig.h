@@ -43,7 +43,7 @@ struct VideoSystemConfigData : IReturnData {
     bool closeLiveViewIfZoom = false;
     bool enableWheelForZoom = false;
     bool sikpVideoInVCA = false;
-    bool autoSwitchStream = false;  // "AutoSwitchStream"
+    bool AutoSwitchStream = false;
     int enableHardDecoding = 0;     // a number, written as a JSON bool
     bool enableHilight = false;
     bool enableATMOSD = false;
@@ -102,7 +102,7 @@ struct VideoSystemConfigParam : IInboundData {
     bool closeLiveViewIfZoom = false;
     bool enableWheelForZoom = false;
     bool sikpVideoInVCA = false;
-    bool autoSwitchStream = false;  // "AutoSwitchStream"
+    bool AutoSwitchStream = false;
     int enableHardDecoding = 0;     // a number, written as a JSON bool
     bool enableHilight = false;
     bool enableATMOSD = false;

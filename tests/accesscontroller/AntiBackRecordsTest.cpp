@@ -50,16 +50,16 @@ TEST(AntiBackRecords, ListsEmptiedByEachReadAndFilter) {
     ClearCardRecord clear;
     sbtest::readJson(clear, R"({"CurrentSelectPerson":["a","b"]})");
     sbtest::readJson(clear, R"({"CurrentSelectPerson":["a","b"]})");
-    EXPECT_EQ(clear.currentSelectPerson.size(), 2u);
+    EXPECT_EQ(clear.CurrentSelectPerson.size(), 2u);
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(clear),
         R"({"ClearCardRecord":{"DeviceGUID":"","CurrentSelectCard":[],"CurrentSelectPerson":["a","b"]}})"));
 
     AntiSubMarineBack back;
-    back.hosts.resize(1);
+    back.Hosts.resize(1);
     back.fromJson(nullptr);
-    EXPECT_EQ(back.hosts.size(), 1u);
+    EXPECT_EQ(back.Hosts.size(), 1u);
     sbtest::readJson(back, "{}");
-    EXPECT_TRUE(back.hosts.empty());
+    EXPECT_TRUE(back.Hosts.empty());
     back.mode = 1;
     back.items = {"Enable"};
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(back), R"({"AntiSubMarineBack":{"Enable":false}})"));

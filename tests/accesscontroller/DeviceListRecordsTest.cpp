@@ -26,12 +26,12 @@ TEST(DeviceListRecords, DeviceAnswerWithoutRoot) {
         SubDeviceRsp rsp;
         ASSERT_TRUE(TParseJSONStrWithoutRoot(rsp, std::string(R"({")") + wrapper +
             R"(":{"MatchList":[{"Device":{"devID":1,"devName":"a"}},{"Device":{"devID":2,"readerID":4}}]}})"));
-        const auto& list = rsp.searchResult.matchList;
+        const auto& list = rsp.SearchResult.MatchList;
         ASSERT_EQ(list.size(), 2u) << wrapper;
-        EXPECT_EQ(list[0].device.devName, "a");
-        EXPECT_EQ(list[1].device.readerID, 4);
+        EXPECT_EQ(list[0].Device.devName, "a");
+        EXPECT_EQ(list[1].Device.readerID, 4);
         EXPECT_EQ(rsp.presentKeys, std::unordered_set<std::string>{"SearchResult"});
-        EXPECT_EQ(rsp.searchResult.presentKeys, std::unordered_set<std::string>{"MatchList"});
+        EXPECT_EQ(rsp.SearchResult.presentKeys, std::unordered_set<std::string>{"MatchList"});
         EXPECT_EQ(list[1].presentKeys, std::unordered_set<std::string>{"Device"});
     }
 }

@@ -35,14 +35,14 @@ TEST(DownloadProgressRecords, ReadAndWritten) {
 TEST(DownloadProgressRecords, DetailsRequest) {
     DeviceDownloadDetailsCont cont;
     cont.isQuery = true;
-    cont.detailsFilterCondition.pageSize = 20;
-    cont.detailsFilterCondition.pageNo = 1;
+    cont.DetailsFilterCondition.pageSize = 20;
+    cont.DetailsFilterCondition.pageNo = 1;
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(cont),
         R"({"deviceDownloadDetailsCont":{"isQuery":true,"DetailsQueryCondition":{"deviceGuid":"","groupGuid":"","personName":"","personGuid":"","sessionID":"","downloadState":""},"DetailsFilterCondition":{"pageSize":20,"pageNo":1,"pageChangeOnly":false,"filterKeyWord":"","sortRole":"","sessionID":"","preciseSearch":false,"descending":false}}})"));
 
     DeviceDownloadDetailsCont read;
     sbtest::readJson(read, R"({"detailsQUERYCondition":{"GROUPGUID":"g"}})");
-    EXPECT_EQ(read.detailsQueryCondition.groupGuid, "g");
+    EXPECT_EQ(read.DetailsQueryCondition.groupGuid, "g");
     EXPECT_EQ(read.presentKeys, std::unordered_set<std::string>{"DetailsQueryCondition"});
-    EXPECT_EQ(read.detailsQueryCondition.presentKeys, std::unordered_set<std::string>{"groupGuid"});
+    EXPECT_EQ(read.DetailsQueryCondition.presentKeys, std::unordered_set<std::string>{"groupGuid"});
 }

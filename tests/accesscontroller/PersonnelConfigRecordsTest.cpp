@@ -25,7 +25,7 @@ TEST(PersonnelConfigRecords, ReadAndWritten) {
     AccessParamCfg cfg;
     sbtest::readJson(cfg, R"({"personnelConfigInfoList":[{"UserCfgInfo":{"belongGroup":"g"}},{"employeeNo":"2"}]})");
     ASSERT_EQ(cfg.personnelConfigInfoList.size(), 2u);
-    EXPECT_EQ(cfg.personnelConfigInfoList[0].userCfgInfo.belongGroup, "g");
+    EXPECT_EQ(cfg.personnelConfigInfoList[0].UserCfgInfo.belongGroup, "g");
     EXPECT_EQ(cfg.personnelConfigInfoList[1].presentKeys, std::unordered_set<std::string>{"employeeNo"});
-    EXPECT_EQ(cfg.personnelConfigInfoList[1].userCfgInfo.belongGroup, "");
+    EXPECT_EQ(cfg.personnelConfigInfoList[1].UserCfgInfo.belongGroup, "");
 }

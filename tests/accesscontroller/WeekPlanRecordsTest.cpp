@@ -70,13 +70,13 @@ TEST(WeekPlanRecords, WeekPlanAndTwins) {
     EXPECT_EQ(back.weekPlanInfo.weekPlanTimeGroup.at(0).timeSegements, "t");
 
     PlanTemplateInfoDetail templ;
-    templ.applyResType = 2;
+    templ.ApplyResType = 2;
     templ.holidayGroupGuidList.resize(1);
     templ.holidayGroupGuidList[0].holidayGroupGuid = "h";
     EXPECT_STREQ(templ.name(), "planTemplateInfo");
     ACPlanTemplateInfoData templBack;
     ASSERT_TRUE(TParseJSONStrWithoutRoot(templBack, svcbridge::StructToJSONString(templ)));
-    EXPECT_EQ(templBack.planTemplateInfo.applyResType, 2);
+    EXPECT_EQ(templBack.planTemplateInfo.ApplyResType, 2);
     EXPECT_EQ(templBack.planTemplateInfo.holidayGroupGuidList.at(0).holidayGroupGuid, "h");
     EXPECT_STREQ(HolidayGroupGuidDetail{}.name(), "holidayGroupGuid");
 }

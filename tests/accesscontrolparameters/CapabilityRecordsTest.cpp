@@ -45,8 +45,8 @@ TEST(CapabilityRecords, HostBackupOptionReadingFalseIsNotRecorded) {
 TEST(CapabilityRecords, NestedRecordsRecordTheirOwnKeysAndFilterOnlyTheirOwn) {
     protocol::DelFingerPrint del;
     sbtest::readJson(del, R"({"FingerPrintStatus":{"cardReaderNo":{"min":1,"max":4}},"employeeNo":{"@min":3}})");
-    EXPECT_EQ(del.fingerPrintStatus.cardReaderNo.max, 4);
-    EXPECT_EQ(del.fingerPrintStatus.presentKeys, Keys{"cardReaderNo"});
+    EXPECT_EQ(del.FingerPrintStatus.cardReaderNo.max, 4);
+    EXPECT_EQ(del.FingerPrintStatus.presentKeys, Keys{"cardReaderNo"});
     EXPECT_EQ(del.employeeNo.min, 0);  // the plain employee-number range
     EXPECT_EQ(del.presentKeys, (Keys{"FingerPrintStatus", "employeeNo"}));
 
@@ -61,7 +61,7 @@ TEST(CapabilityRecords, CardReaderFlagTextsAndKeyOrder) {
     sbtest::readJson(reader, R"({"isSupportOfflineSendPermission":true,"QRCodeEnabled":{"opt":"x"},"enableFailAlarm":1,)"
                              R"("swipeInterval":{"@min":1,"@max":255},"livingBodyDetect":"true","faceQuality":{"@min":7}})");
     EXPECT_FALSE(reader.isSupportOfflineSendPermission);
-    EXPECT_EQ(reader.qrCodeEnabled, "");
+    EXPECT_EQ(reader.QRCodeEnabled, "");
     EXPECT_EQ(reader.swipeInterval.max, 255);
     EXPECT_EQ(reader.swipeInterval.presentKeys, (Keys{"min", "max"}));
     EXPECT_EQ(reader.livingBodyDetect.opt, "true");
@@ -122,11 +122,11 @@ TEST(CapabilityRecords, InterlockCountsFromTextOrNumber) {
 TEST(CapabilityRecords, PersonGroupAntiSneakWorkStatusAndExternalDevices) {
     protocol::PersonGroup group;
     sbtest::readJson(group, R"({"ValidCfg":{"TimeAccuracy":{"day":"1"},"timeType":{"opt":"a","@opt":"b"}}})");
-    EXPECT_EQ(group.validCfg.timeAccuracy.day, "1");
-    EXPECT_EQ(group.validCfg.timeType.opt, "b");
-    EXPECT_EQ(group.validCfg.timeType.presentKeys, Keys{"@opt"});
+    EXPECT_EQ(group.ValidCfg.TimeAccuracy.day, "1");
+    EXPECT_EQ(group.ValidCfg.timeType.opt, "b");
+    EXPECT_EQ(group.ValidCfg.timeType.presentKeys, Keys{"@opt"});
     EXPECT_STREQ(group.name(), "Group");
-    EXPECT_STREQ(group.validCfg.timeAccuracy.name(), "TimeAccuracy");
+    EXPECT_STREQ(group.ValidCfg.TimeAccuracy.name(), "TimeAccuracy");
 
     protocol::AntiSneak sneak;
     sbtest::readJson(sneak, R"({"opt":"1"})");
@@ -136,7 +136,7 @@ TEST(CapabilityRecords, PersonGroupAntiSneakWorkStatusAndExternalDevices) {
 
     protocol::AcsWorkStatusCap status;
     sbtest::readJson(status, R"({"batteryvoltage":"12V","doorStatus":"open"})");
-    EXPECT_EQ(status.batteryVoltage, "12V");
+    EXPECT_EQ(status.BatteryVoltage, "12V");
     EXPECT_EQ(status.doorStatus.opt, "");
     EXPECT_EQ(status.presentKeys, (Keys{"BatteryVoltage", "doorStatus"}));
     EXPECT_STREQ(status.name(), "AcsWorkStatus");
@@ -152,11 +152,11 @@ TEST(CapabilityRecords, PersonGroupAntiSneakWorkStatusAndExternalDevices) {
 TEST(SmallAccessRecords, AuthGroupListsFlagsAndTemplateNumber) {
     protocol::AuthGroupCfg group;
     group.id = 4;
-    group.groupCombinationList.resize(2);
+    group.GroupCombinationList.resize(2);
     sbtest::readJson(group, R"({"groupcombinationlist":[{"ENABLE":1,"memberNum":2}]})");
-    ASSERT_EQ(group.groupCombinationList.size(), 1u);
-    EXPECT_TRUE(group.groupCombinationList[0].enable);
-    EXPECT_EQ(group.groupCombinationList[0].memberNum, 2);
+    ASSERT_EQ(group.GroupCombinationList.size(), 1u);
+    EXPECT_TRUE(group.GroupCombinationList[0].enable);
+    EXPECT_EQ(group.GroupCombinationList[0].memberNum, 2);
     EXPECT_EQ(group.id, 4);
     EXPECT_STREQ(group.name(), "GroupCfg");
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(group),
@@ -164,7 +164,7 @@ TEST(SmallAccessRecords, AuthGroupListsFlagsAndTemplateNumber) {
         R"({"enable":true,"memberNum":2,"sequenceNo":0,"groupNo":0}]})"));
     group.templateNo = 5;
     sbtest::readJson(group, R"({})");
-    EXPECT_TRUE(group.groupCombinationList.empty());
+    EXPECT_TRUE(group.GroupCombinationList.empty());
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(group),
         R"({"id":4,"enable":false,"enableOfflineVerifyMode":false,"templateNo":5,"GroupCombinationList":[]})"));
 
@@ -176,7 +176,7 @@ TEST(SmallAccessRecords, AuthGroupListsFlagsAndTemplateNumber) {
     }
     protocol::SupportedFunc funcs;
     sbtest::readJson(funcs, R"({"SupportedFuncList":["a",3,"b"]})");
-    EXPECT_EQ(funcs.supportedFuncList, (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(funcs.SupportedFuncList, (std::vector<std::string>{"a", "", "b"}));
 }
 
 }  // namespace

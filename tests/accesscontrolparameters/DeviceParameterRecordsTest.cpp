@@ -16,14 +16,14 @@ using sbtest::writeJson;
 
 TEST(ParameterRecords, CompositesReadTheirMembersInAnyCaseAndWriteTheirOwnKeys) {
     protocol::IDBlackListStatus status;
-    status.idNum.max = 9;
+    status.IDNum.max = 9;
     status.status.opt = "s";
     readJson(status, R"({"IDNUM":{"MIN":3}})");
-    EXPECT_EQ(status.idNum.min, 3);
-    EXPECT_EQ(status.idNum.max, 9);
+    EXPECT_EQ(status.IDNum.min, 3);
+    EXPECT_EQ(status.IDNum.max, 9);
     EXPECT_EQ(status.status.opt, "s");
     EXPECT_EQ(status.presentKeys, Keys{"IDNum"});
-    EXPECT_EQ(status.idNum.presentKeys, Keys{"min"});
+    EXPECT_EQ(status.IDNum.presentKeys, Keys{"min"});
 
     protocol::IDBlackListParam param;
     readJson(param, R"({"blackListValid":5})");
@@ -56,7 +56,7 @@ TEST(ParameterRecords, CompositesReadTheirMembersInAnyCaseAndWriteTheirOwnKeys) 
 
     protocol::ScreenDisplayCfg screen;
     readJson(screen, R"({"fontsize":{"max":4}})");
-    EXPECT_EQ(screen.fontSize.max, 4);
+    EXPECT_EQ(screen.FontSize.max, 4);
     EXPECT_EQ(screen.presentKeys, Keys{"FontSize"});
     EXPECT_TRUE(JsonEquals(writeJson(screen),
                            R"({"FontSize":{"min":0,"max":4},"rowSpacing":{"min":0,"max":0},"columnSpacing":{"min":0,"max":0},)"
@@ -72,24 +72,24 @@ TEST(ParameterRecords, ChannelModeListsAreRebuiltAtEveryRead) {
     protocol::PersonnelChannelCfg channel;
     EXPECT_TRUE(JsonEquals(writeJson(channel), R"({"ModeCfgList":{"ModeCfg":[]}})"));
     readJson(channel, R"({"ModeCfgList":{"ModeCfg":[{"workMode":"a","InOuntModeList":{"InOuntMode":[{"inMode":"b","outMode":{"opt":3}}]}},4]}})");
-    ASSERT_EQ(channel.modeCfgList.modeCfg.size(), 2u);
-    const protocol::Mod& mode = channel.modeCfgList.modeCfg[0];
-    ASSERT_EQ(mode.inOuntModeList.inOuntMode.size(), 1u);
-    EXPECT_EQ(mode.inOuntModeList.inOuntMode[0].inMode, "b");
-    EXPECT_EQ(mode.inOuntModeList.inOuntMode[0].outMode.opt, "");
+    ASSERT_EQ(channel.ModeCfgList.ModeCfg.size(), 2u);
+    const protocol::Mod& mode = channel.ModeCfgList.ModeCfg[0];
+    ASSERT_EQ(mode.InOuntModeList.InOuntMode.size(), 1u);
+    EXPECT_EQ(mode.InOuntModeList.InOuntMode[0].inMode, "b");
+    EXPECT_EQ(mode.InOuntModeList.InOuntMode[0].outMode.opt, "");
 
     protocol::Mod source = mode;
     protocol::Mod moved = std::move(source);
     EXPECT_EQ(moved.workMode, "a");
     EXPECT_TRUE(source.workMode.empty());
-    EXPECT_TRUE(source.inOuntModeList.inOuntMode.empty());
+    EXPECT_TRUE(source.InOuntModeList.InOuntMode.empty());
     EXPECT_EQ(source.presentKeys, (Keys{"workMode", "InOuntModeList"}));
 
-    protocol::ModeCfgList list = channel.modeCfgList;
+    protocol::ModeCfgList list = channel.ModeCfgList;
     list.fromJson(nullptr);
-    EXPECT_EQ(list.modeCfg.size(), 2u);
+    EXPECT_EQ(list.ModeCfg.size(), 2u);
     readJson(list, "{}");
-    EXPECT_TRUE(list.modeCfg.empty());
+    EXPECT_TRUE(list.ModeCfg.empty());
 
     protocol::PictureCfg picture;
     EXPECT_TRUE(JsonEquals(writeJson(picture),
@@ -191,7 +191,7 @@ TEST(AccessEventCounts, NothingIsRecordedAndEveryKeyIsWritten) {
 
     protocol::AcsEventTotalNumData data;
     readJson(data, R"({"ACSEVENTTOTALNUM":{"TOTALNUM":12}})");
-    EXPECT_EQ(data.acsEventTotalNum.totalNum, 12);
+    EXPECT_EQ(data.AcsEventTotalNum.totalNum, 12);
     EXPECT_TRUE(data.presentKeys.empty());
     EXPECT_TRUE(JsonEquals(writeJson(data), R"({"AcsEventTotalNum":{"totalNum":12}})"));
     data.items = {"AcsEventTotalNum"};

@@ -171,11 +171,11 @@ TEST_F(DeviceCommands, EachReadOfALibraryDocumentSendsItsCommand) {
             documentAnswer(
                 "host info",
                 [&] { return sb::AcsGetSubmarineBackCapConfig::getSubmarineBackHostInfoCapRequest(sbh, g); }, kPublic,
-                1309, R"({"SubmarineBackHostInfo":{"ID":{"min":1,"max":16}}})", [&] { EXPECT_EQ(sbh.id.max, 16); }),
+                1309, R"({"SubmarineBackHostInfo":{"ID":{"min":1,"max":16}}})", [&] { EXPECT_EQ(sbh.ID.max, 16); }),
             documentAnswer(
                 "across host", [&] { return sb::AcsGetSubmarineBackCapConfig::getReaderAcrossHostCapRequest(rah, g); },
                 kPublic, 1310, R"({"ReaderAcrossHost":{"AcrossHostList":{"size":4}}})",
-                [&] { EXPECT_EQ(rah.acrossHostList.size, 4); }),
+                [&] { EXPECT_EQ(rah.AcrossHostList.size, 4); }),
             documentAnswer(
                 "server", [&] { return sb::AcsGetSubmarineBackCapConfig::getServerDeviceCapRequest(sdc, g); }, kPublic,
                 1311, R"({"ServerDevice":{"port":{"min":1,"max":65535}}})", [&] { EXPECT_EQ(sdc.port.max, 65535); }),
@@ -372,7 +372,7 @@ TEST_F(DeviceCommands, DeviceListSendsTheConditionAndReadsTheWholeAnswer) {
     p::SubDeviceRsp result;
     replyData(dagData(R"({"SearchResult":{"numOfMatches":2}})"));
     EXPECT_TRUE(sb::CGetDeviceList::getDeviceList(cond, result, g));
-    EXPECT_EQ(result.searchResult.numOfMatches, 2);
+    EXPECT_EQ(result.SearchResult.numOfMatches, 2);
     EXPECT_TRUE(
         sbtest::JsonEquals(last().params.body, dagBody(8255, "", formatted(underRoot("SearchDescription", cond)))));
 }

@@ -160,8 +160,8 @@ TEST_F(PlatformRequests, EachRequestSendsItsPathMethodAndBody) {
              kAc + "crossdeviceantiback", 2, "",
              reads(R"({"AntiBackQueryResult":[{"AntiBackGUID":"x1"}]})",
                    [&] {
-                       ASSERT_EQ(antiBackQuery.antiBackQueryResult.size(), 1u);
-                       EXPECT_EQ(antiBackQuery.antiBackQueryResult[0].antiBackGUID, "x1");
+                       ASSERT_EQ(antiBackQuery.AntiBackQueryResult_.size(), 1u);
+                       EXPECT_EQ(antiBackQuery.AntiBackQueryResult_[0].AntiBackGUID, "x1");
                    })},
             {"clear card records", [&] { return sb::CSetClearCardRecord::request(clear, device, antiBackResult); },
              kAc + "clearcardrecord/devices/d1", 1, underRoot("ClearCardRecord", clear),
@@ -173,8 +173,8 @@ TEST_F(PlatformRequests, EachRequestSendsItsPathMethodAndBody) {
              R"({"deviceGuid":"","CardPasswdInfoList":[]})",
              reads(R"({"CardPasswdInfoList":[{"password":"p1"}]})",
                    [&] {
-                       ASSERT_EQ(getCodes.cardPasswdInfoList.size(), 1u);
-                       EXPECT_EQ(getCodes.cardPasswdInfoList[0].password, "p1");
+                       ASSERT_EQ(getCodes.CardPasswdInfoList_.size(), 1u);
+                       EXPECT_EQ(getCodes.CardPasswdInfoList_[0].password, "p1");
                    })},
             {"set verify mode", [&] { return sb::CPersonnelVerify::request("d1", verify, verifyResult); },
              kAc + "personnelVerifyMode/devices/d1", 1, underRoot("setVerifyModeReq", verify),
@@ -187,7 +187,7 @@ TEST_F(PlatformRequests, EachRequestSendsItsPathMethodAndBody) {
             {"verify counts", [&] { return sb::CGetPersonnelVerify::requestValues("d1", verifyValues); },
              kAc + "personnelVerifyModeCount/devices/d1", 2, "",
              reads(R"({"PersonnelVerifyValues":{"count":9}})",
-                   [&] { EXPECT_EQ(verifyValues.personnelVerifyValues.count, 9); })},
+                   [&] { EXPECT_EQ(verifyValues.PersonnelVerifyValues.count, 9); })},
             {"add person groups", [&] { return sb::CAddPerGroup::request(perResults, perAdd); }, kAc + "perGroups", 1,
              underRoot("perGroupAddReq", perAdd),
              reads(R"({"perGroupResultList":[{"perGroupGuid":"pg1"}]})",
@@ -242,7 +242,7 @@ TEST_F(PlatformRequests, EachRequestSendsItsPathMethodAndBody) {
              reads(R"({"authGroupQueryRspList":[{"PlanTemplateGuid":"t1"}]})",
                    [&] {
                        ASSERT_EQ(authFound.authGroupQueryRspList.size(), 1u);
-                       EXPECT_EQ(authFound.authGroupQueryRspList[0].planTemplateGuid, "t1");
+                       EXPECT_EQ(authFound.authGroupQueryRspList[0].PlanTemplateGuid, "t1");
                    })},
             {"stop", [&] { return sb::CStopApplyPerGroup::request("x"); }, kAc + "stopDownload/x", 1, "", command()},
             {"retry", [&] { return sb::CReApplyFailedInfo::request("x"); }, kAc + "reDownload/x", 1, "", command()},

@@ -223,7 +223,7 @@ TEST_F(PeriodAndRuleRequests, ReportLeavePrecisionGuideAndExport) {
             {"main types", [&] { return VacateConfigComm::getMainInfos(mainTypes); }, vacates + "maintype", 2, "",
              reads(R"({"vacateMainInfo":{"vacateMainList":[{"mainTypeID":"m2","name":"Sick"}]}})", [&] {
                  EXPECT_EQ(mainTypes.vacateMainInfo.vacateMainList.at(0).mainTypeID, "m2");
-                 EXPECT_EQ(mainTypes.vacateMainInfo.vacateMainList.at(0).name_, "Sick");
+                 EXPECT_EQ(mainTypes.vacateMainInfo.vacateMainList.at(0).name, "Sick");
              })},
             {"remove main types", [&] { return VacateConfigComm::removeMain(mainIds); }, vacates + "maintype", 3,
              underRoot("vacateMainTypeIDInfo", mainIds), command()},

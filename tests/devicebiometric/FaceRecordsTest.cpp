@@ -75,26 +75,26 @@ namespace {
 TEST(FaceLibraryReplyTest, OwnTextReader) {
     protocol::FDLibReturn reply;
     reply.errorMsg = "kept";
-    reply.FDLibList.resize(3);
+    reply.FDLib.resize(3);
     static_assert(std::is_void<decltype(reply.fromJsonString(""))>::value, "the text reader returns nothing");
     reply.fromJsonString(R"({"STATUSCODE":1,"subStatusCode":"ok","statusString":5})");
     EXPECT_EQ(reply.statusCode, 1);
     EXPECT_EQ(reply.subStatusCode, "ok");
     EXPECT_EQ(reply.statusString, "");
     EXPECT_EQ(reply.errorMsg, "kept");
-    EXPECT_TRUE(reply.FDLibList.empty());
+    EXPECT_TRUE(reply.FDLib.empty());
     reply.fromJsonString(R"({"statusCode":"1","FDLib":[{"FDID":"a","faceLibType":"blackFD"},{"FDID":"b"}]})");
     EXPECT_EQ(reply.statusCode, 0);
-    ASSERT_EQ(reply.FDLibList.size(), 2u);
-    EXPECT_EQ(reply.FDLibList[0].faceLibType, "blackFD");
-    EXPECT_EQ(sbtest::recordedKeys(reply.FDLibList[0]), sbtest::KeySet({"FDID", "faceLibType"}));
-    EXPECT_EQ(sbtest::recordedKeys(reply.FDLibList[1]), sbtest::KeySet({"FDID"}));
+    ASSERT_EQ(reply.FDLib.size(), 2u);
+    EXPECT_EQ(reply.FDLib[0].faceLibType, "blackFD");
+    EXPECT_EQ(sbtest::recordedKeys(reply.FDLib[0]), sbtest::KeySet({"FDID", "faceLibType"}));
+    EXPECT_EQ(sbtest::recordedKeys(reply.FDLib[1]), sbtest::KeySet({"FDID"}));
     // An empty text or one that is no JSON: every field and the list as they were.
     reply.statusCode = 7;
     for (const char* text : {"", "not JSON"}) {
         reply.fromJsonString(text);
         EXPECT_EQ(reply.statusCode, 7) << text;
-        EXPECT_EQ(reply.FDLibList.size(), 2u) << text;
+        EXPECT_EQ(reply.FDLib.size(), 2u) << text;
     }
 }
 
@@ -102,17 +102,17 @@ TEST(FaceLibraryReplyTest, JsonThatIsNoObjectEmptiesTheLibraries) {
     for (const char* text : {"5", R"(["a"])", R"("text")", "null"}) {
         protocol::FDLibReturn reply;
         reply.statusCode = 7;
-        reply.FDLibList.resize(2);
+        reply.FDLib.resize(2);
         reply.fromJsonString(text);
         EXPECT_EQ(reply.statusCode, 7) << text;
-        EXPECT_TRUE(reply.FDLibList.empty()) << text;
+        EXPECT_TRUE(reply.FDLib.empty()) << text;
     }
     protocol::FDLibReturn reply;
     reply.fromJsonString(R"({"FDLib":{"one":{"FDID":"a"},"two":{"FDID":"b"}}})");
-    ASSERT_EQ(reply.FDLibList.size(), 2u);
-    EXPECT_EQ(reply.FDLibList[1].FDID, "b");
+    ASSERT_EQ(reply.FDLib.size(), 2u);
+    EXPECT_EQ(reply.FDLib[1].FDID, "b");
     reply.fromJsonString(R"({"FDLib":"a"})");
-    EXPECT_TRUE(reply.FDLibList.empty());
+    EXPECT_TRUE(reply.FDLib.empty());
 }
 
 }  // namespace

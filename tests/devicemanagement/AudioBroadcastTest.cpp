@@ -40,8 +40,8 @@ TEST(AudioBroadcast, ResourceWithItsDevice) {
 
     protocol::BroadcastAndDeviceInfoRspData both;
     sbtest::readJson(both, R"({"broadcastAndDeviceInfoRsp":{"broadcast":{"name":"hall"},"DeviceResponse":{"alias":"x"}}})");
-    EXPECT_EQ(both.broadcastAndDeviceInfoRsp.broadcast.name, "hall");
-    EXPECT_EQ(both.broadcastAndDeviceInfoRsp.deviceResponse.alias, "x");
+    EXPECT_EQ(both.BroadcastAndDeviceInfoRsp.Broadcast.name, "hall");
+    EXPECT_EQ(both.BroadcastAndDeviceInfoRsp.deviceResponse.alias, "x");
     const std::string written = sbtest::writeJson(both);
     EXPECT_NE(written.find("\"BroadcastAndDeviceInfoRsp\":{\"Broadcast\":{"), std::string::npos) << written;
     EXPECT_NE(written.find("\"deviceResponse\":{"), std::string::npos) << written;

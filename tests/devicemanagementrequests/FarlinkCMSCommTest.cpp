@@ -32,7 +32,7 @@ TEST_F(FarlinkCMSComm, RequestsSendTheirPathMethodAndBody) {
     find.StartTime = "a";
     find.stopTime = "b";
     protocol::FarlinkPlayBackParam playBack;
-    playBack.playBackbyName.FileName = "f";
+    playBack.PlayBackbyName.FileName = "f";
     protocol::FarlinkPlayBackOperateParam operate;
     operate.OperateMode = 3;
     operate.SessionID = 77;

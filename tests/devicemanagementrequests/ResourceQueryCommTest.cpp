@@ -63,9 +63,9 @@ TEST_F(ResourceQueryComm, ByGuidOnThePublicPath) {
          [] {
              protocol::BroadcastData out;
              bool ok = CGetBroadcastInfoComm::request(out, kDev, kRes);
-             EXPECT_EQ(out.broadcastInfo.guid, "b");
-             EXPECT_EQ(out.broadcastInfo.childDevID, "c");
-             EXPECT_EQ(out.broadcastInfo.childDevIndex, 3);
+             EXPECT_EQ(out.BroadcastInfo.guid, "b");
+             EXPECT_EQ(out.BroadcastInfo.childDevID, "c");
+             EXPECT_EQ(out.BroadcastInfo.childDevIndex, 3);
              return ok;
          },
          kPub + kDev + "/broadcasts/a1", 2, "",
@@ -152,8 +152,8 @@ TEST_F(ResourceQueryComm, ByNumberOnTheInternalPath) {
          [] {
              protocol::BroadcastData out;
              bool ok = CGetBroadcastAndDevComm::request(out, channelQuery(false), "d1", 9u);
-             EXPECT_EQ(out.broadcastInfo.guid, "b9");
-             EXPECT_EQ(out.broadcastInfo.no, 9);
+             EXPECT_EQ(out.BroadcastInfo.guid, "b9");
+             EXPECT_EQ(out.BroadcastInfo.no, 9);
              return ok;
          },
          kInt + "d1/broadcasts/9", 2, R"({"channelQueryReq":{"needDeviceResponse":false}})",

@@ -32,7 +32,7 @@ TEST(AcsEvents, EventValuesAndKeys) {
     EXPECT_EQ(event.attendanceStatus, 0);
     EXPECT_EQ(event.isAbnomalTemperature, 1);
     EXPECT_EQ(event.cardType, 1);
-    EXPECT_EQ(event.macAddr, "aa");
+    EXPECT_EQ(event.mACAddr, "aa");
     EXPECT_EQ(event.presentKeys,
               (Keys{"FaceTemp", "attendanceStatus", "IsAbnomalTemperature", "cardType", "MACAddr"}));
     const std::string written = sbtest::writeJson(event);

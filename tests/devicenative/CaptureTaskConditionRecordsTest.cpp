@@ -26,7 +26,7 @@ TEST(CaptureTaskConditionRecords, ReadAndWritten) {
             R"({"taskID":7})", R"({"taskID":"","VPAudioFilePathType":"binary"})", {"taskID"},
             [](VpCaptureProgressCond& c) {
                 c.taskID = "task-7";
-                c.vpAudioFilePathType = "binary";
+                c.vPAudioFilePathType = "binary";
             }),
         readWrite<VpCaptureProgressCond>("a key with a blank is another key", R"({"taskID ":"task-7"})",
                                          R"({"taskID":"","VPAudioFilePathType":""})", {}),
@@ -35,7 +35,7 @@ TEST(CaptureTaskConditionRecords, ReadAndWritten) {
 
 void filled(VpCaptureProgressCond& c) {
     c.taskID = "task-7";
-    c.vpAudioFilePathType = "url";
+    c.vPAudioFilePathType = "url";
 }
 
 TEST(CaptureTaskConditionRecords, KeyFilter) {

@@ -40,7 +40,7 @@ TEST(PeripheryDocuments, FingerprintSearchDoesNotRecordItsListAndGroupsReadByThe
     protocol::MultiCardCfg multi;
     sbtest::readJson(multi, R"({"groupCfgList":[{"id":3,"templateNo":0,"GroupCombinationList":[{"groupNo":2}]}]})");
     ASSERT_EQ(multi.groupCfgList.size(), 1u);
-    EXPECT_EQ(multi.groupCfgList[0].groupCombinationList[0].groupNo, 2);
+    EXPECT_EQ(multi.groupCfgList[0].GroupCombinationList[0].groupNo, 2);
     EXPECT_EQ(sbtest::writeJson(multi).find("templateNo"), std::string::npos);
 
     const char* group = R"({"enable":1,"id":4,"groupName":"g","ValidPeriodCfg":{"enable":true,"beginTime":"b"}})";
@@ -103,9 +103,9 @@ TEST(PeripheryDocuments, BasicCapabilityIsTexts) {
     sbtest::readJson(basic, R"({"SoftwareCapability":{"MaxLoginNum":"8","needreboot":{"MTUChange":"true"}},)"
                             R"("HardwareCapability":{"RS485Num":2,"electroLockNo":{"@min":1}}})");
     EXPECT_EQ(basic.softwareCapability.maxLoginNum, "8");
-    EXPECT_EQ(basic.softwareCapability.needReboot.mtuChange, "true");
+    EXPECT_EQ(basic.softwareCapability.needReboot.mTUChange, "true");
     EXPECT_EQ(basic.softwareCapability.presentKeys, (Keys{"MaxLoginNum", "NeedReboot"}));
-    EXPECT_EQ(basic.hardwareCapability.rs485Num, "");
+    EXPECT_EQ(basic.hardwareCapability.rS485Num, "");
     EXPECT_TRUE(basic.hardwareCapability.electroLockNo.presentKeys.empty());
     const std::string written = sbtest::writeJson(protocol::HardwareCap());
     EXPECT_NE(written.find(R"("CompleteRestoreSupport":"","RS485":{"localRs485No":{"min":0,"max":0},)"
@@ -137,7 +137,7 @@ TEST(PeripheryDocuments, CardReaderCapabilityConfigurationAndDownloadStatus) {
     sbtest::readJson(cap, R"({"isSupportOfflineSendPermission":"True","swipeInterval":5,"FPALGORITHMVERSIONCAP":{"@min":1},)"
                           R"("cardReaderFunction":["a"],"enable":"yes"})");
     EXPECT_FALSE(cap.isSupportOfflineSendPermission);
-    EXPECT_EQ(cap.fpAlgorithmVersionCap.min, 1);
+    EXPECT_EQ(cap.fPAlgorithmVersionCap.min, 1);
     EXPECT_EQ(cap.enable, "yes");
     EXPECT_EQ(cap.presentKeys.size(), 5u);
     sbtest::readJson(cap, R"({"isSupportOfflineSendPermission":"true"})");

@@ -121,7 +121,7 @@ TEST(PersonDocuments, ConsumptionPersonCarriesCardsAndFacesOneLevelDeeper) {
     EXPECT_EQ(person.cardInfoList.cardInfo[1].cardNo, "2");
     EXPECT_FALSE(person.localUIRight);
     ASSERT_EQ(person.faceInfoList.faceInfo.size(), 1u);
-    EXPECT_EQ(person.faceInfoList.faceInfo[0].FDID, 0);
+    EXPECT_EQ(person.faceInfoList.faceInfo[0].fDID, 0);
     EXPECT_EQ(person.faceInfoList.faceInfo[0].facePicSize, 2048);
 
     sbtest::readJson(person, R"({"localUIRight":1})");  // lists nested in records are read only with their key

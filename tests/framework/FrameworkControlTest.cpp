@@ -119,8 +119,8 @@ TEST(FrameworkControlRecords, HostInputRecords) {
     protocol::JoystickKeyboardCtrlOutputData joystick;
     readJson(joystick, R"({"joystickkeyboardctrloutput":{"OuterDeviceControlWndType":1,"iWindowIndex":2,
                            "OuterDeviceControlType":3,"bStop":1,"iIndex":4,"iSpeed":5,"bNeedJudge3DPTZAbility":true}})");
-    EXPECT_EQ(joystick.joystickKeyboardCtrlOutput.iSpeed, 5);
-    EXPECT_TRUE(joystick.joystickKeyboardCtrlOutput.bStop);
+    EXPECT_EQ(joystick.JoystickKeyboardCtrlOutput.iSpeed, 5);
+    EXPECT_TRUE(joystick.JoystickKeyboardCtrlOutput.bStop);
     EXPECT_TRUE(JsonEquals(writeJson(joystick), R"({"JoystickKeyboardCtrlOutput":{"OuterDeviceControlWndType":1,
         "iWindowIndex":2,"OuterDeviceControlType":3,"bStop":true,"iIndex":4,"iSpeed":5,"bNeedJudge3DPTZAbility":true}})"));
 

@@ -29,15 +29,15 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
         {"config file", [&] { return svcbridge::CGetSystemConfigFile::request(configFile); },
          "/vireo/v1/internal/framework/system/configFilePath", 2, "",
          reads(R"({"ConfigFilePath":{"filePath":"C:/cfg.xml"}})",
-               [&] { EXPECT_EQ(configFile.configFilePath.filePath, "C:/cfg.xml"); })},
+               [&] { EXPECT_EQ(configFile.ConfigFilePath.filePath, "C:/cfg.xml"); })},
         {"save paths", [&] { return svcbridge::CGetSystemSaveFilePath::request(savePaths); },
          "/vireo/v1/internal/framework/system/filepath", 2, "",
          reads(R"({"FilePath":{"picture":"p","video":"v","alarmPic":"a"}})", [&] {
-             EXPECT_EQ(savePaths.filePath.picture + savePaths.filePath.video + savePaths.filePath.alarmPic, "pva");
+             EXPECT_EQ(savePaths.FilePath.picture + savePaths.FilePath.video + savePaths.FilePath.alarmPic, "pva");
          })},
         {"cloud region", [&] { return svcbridge::CGetSystemCloudP2PRegion::request(region); },
          "/vireo/v1/internal/framework/system/cloudP2PRegion", 2, "",
-         reads(R"({"CloudP2PRegion":{"region":3}})", [&] { EXPECT_EQ(region.cloudP2PRegion.region, 3); })},
+         reads(R"({"CloudP2PRegion":{"region":3}})", [&] { EXPECT_EQ(region.CloudP2PRegion.region, 3); })},
         {"general settings read", [&] { return svcbridge::CSystemServerConfig::request(general); },
          "/vireo/v1/framework/system/general/configs", 2, "",
          reads(R"({"systemServerConfig":{"uLogRetentionTime":7.9,"bAutoSyncTime":true,"strSyncTime":"02:00"}})", [&] {
@@ -55,39 +55,39 @@ TEST_F(SystemConfigComm, EveryRequestSendsItsPathAndMethodAndFillsItsReply) {
         {"date time format", [&] { return svcbridge::CGetDateTimeFormat::request(formats); },
          "/vireo/v1/internal/framework/system/datetimeformat", 0, "",
          reads(R"({"DateTimeFormat":{"DateFormat":"yyyy-MM-dd","TimeFormat":"HH:mm"}})", [&] {
-             EXPECT_EQ(formats.dateTimeFormat.DateFormat, "yyyy-MM-dd");
-             EXPECT_EQ(formats.dateTimeFormat.TimeFormat, "HH:mm");
+             EXPECT_EQ(formats.DateTimeFormat.DateFormat, "yyyy-MM-dd");
+             EXPECT_EQ(formats.DateTimeFormat.TimeFormat, "HH:mm");
          })},
         {"gdpr", [&] { return svcbridge::CGetSystemEnableGDPR::request(gdpr); },
          "/vireo/v1/internal/framework/system/EnableGDPR", 0, "",
          reads(R"({"GdprCfg":{"enableGdpr":true}})", [&] {
-             EXPECT_TRUE(gdpr.gdprCfg.enableGdpr);
+             EXPECT_TRUE(gdpr.GdprCfg.enableGdpr);
              EXPECT_TRUE(gdpr.presentKeys.empty());
-             EXPECT_TRUE(gdpr.gdprCfg.presentKeys.empty());
+             EXPECT_TRUE(gdpr.GdprCfg.presentKeys.empty());
          })},
         {"export person information", [&] { return svcbridge::CGetSystemEnableExportPersonInfor::request(exportInfo); },
          "/vireo/v1/internal/framework/system/EnableExportPersonInfor", 0, "",
          reads(R"({"ExportPersonInforCfg":{"enableExportPersonInfor":1}})", [&] {
-             EXPECT_TRUE(exportInfo.exportPersonInforCfg.enableExportPersonInfor);
-             EXPECT_EQ(exportInfo.exportPersonInforCfg.presentKeys.count("enableExportPersonInfor"), 1u);
+             EXPECT_TRUE(exportInfo.ExportPersonInforCfg.enableExportPersonInfor);
+             EXPECT_EQ(exportInfo.ExportPersonInforCfg.presentKeys.count("enableExportPersonInfor"), 1u);
          })},
         {"esd detection", [&] { return svcbridge::CGetSystemEnableEsdDetection::request(esd); },
          "/vireo/v1/internal/framework/system/EnableEsdDetection", 0, "",
          reads(R"({"EsdDetectionCfg":{"enableEsdDetection":true}})", [&] {
-             EXPECT_TRUE(esd.esdDetectionCfg.enableEsdDetection);
-             EXPECT_EQ(esd.esdDetectionCfg.presentKeys.count("enableEsdDetection"), 1u);
+             EXPECT_TRUE(esd.EsdDetectionCfg.enableEsdDetection);
+             EXPECT_EQ(esd.EsdDetectionCfg.presentKeys.count("enableEsdDetection"), 1u);
              EXPECT_EQ(esd.presentKeys.count("EsdDetectionCfg"), 1u);
          })},
         {"upload internal", [&] { return svcbridge::CGetSystemEnableUploadSystemData::request(upload, true); },
          "/vireo/v1/internal/framework/system/EnableUpLoadSystemData", 0, "",
          reads(R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})", [&] {
-             EXPECT_TRUE(upload.upLoadSystemDataCfg.enableUpLoadSystemInfo);
-             EXPECT_TRUE(upload.upLoadSystemDataCfg.presentKeys.empty());
+             EXPECT_TRUE(upload.UpLoadSystemDataCfg.enableUpLoadSystemInfo);
+             EXPECT_TRUE(upload.UpLoadSystemDataCfg.presentKeys.empty());
          })},
         {"upload public", [&] { return svcbridge::CGetSystemEnableUploadSystemData::request(upload, false); },
          "/vireo/v1/framework/system/EnableUpLoadSystemData", 0, "",
          reads(R"({"UpLoadSystemDataCfg":{"enableUpLoadSystemInfo":true}})",
-               [&] { EXPECT_TRUE(upload.upLoadSystemDataCfg.enableUpLoadSystemInfo); })},
+               [&] { EXPECT_TRUE(upload.UpLoadSystemDataCfg.enableUpLoadSystemInfo); })},
     };
     runTable(cases, sbtest::kFailurePaths);
 }
@@ -122,26 +122,26 @@ TEST_F(SystemConfigComm, SwitchReadsFollowTheIntegerRuleAndAnyKeyCase) {
                                            {R"({"GdprCfg":{"enableGdpr":2}})", false},
                                            {R"({"other":{}})", false}}) {
         protocol::EnableGDPRData out;
-        out.gdprCfg.enableGdpr = !c.expected;
+        out.GdprCfg.enableGdpr = !c.expected;
         replyData(c.data);
         EXPECT_TRUE(svcbridge::CGetSystemEnableGDPR::request(out)) << c.data;
-        EXPECT_EQ(out.gdprCfg.enableGdpr, c.expected) << c.data;
+        EXPECT_EQ(out.GdprCfg.enableGdpr, c.expected) << c.data;
     }
 }
 
 TEST_F(SystemConfigComm, ReadsFailOnTransportFailureOrABodyThatIsNoJson) {
     protocol::FilePathData paths;
-    paths.filePath.picture = "kept";
+    paths.FilePath.picture = "kept";
     fail();
     EXPECT_FALSE(svcbridge::CGetSystemSaveFilePath::request(paths));
     reply("");
     EXPECT_FALSE(svcbridge::CGetSystemSaveFilePath::request(paths));
     reply("oops");
     EXPECT_FALSE(svcbridge::CGetSystemSaveFilePath::request(paths));
-    EXPECT_EQ(paths.filePath.picture, "kept");
+    EXPECT_EQ(paths.FilePath.picture, "kept");
     reply(R"({"code":"0-0"})");
     EXPECT_TRUE(svcbridge::CGetSystemSaveFilePath::request(paths));
-    EXPECT_EQ(paths.filePath.picture, "");
+    EXPECT_EQ(paths.FilePath.picture, "");
 }
 
 TEST(SystemConfigRecords, UnusedFormatsWriteTheirKeysAsSpelled) {

@@ -83,7 +83,7 @@ TEST_F(UserRequests, SendAndRead) {
          })},
         {"questions set", [&] { return svcbridge::CCheckSafeProblemIsSet::request(isSet); },
          "/vireo/v1/framework/checkUserSafeProblem", 2, "",
-         reads(R"({"UserSafeProblemIsSet":{"isSet":1}})", [&] { EXPECT_TRUE(isSet.userSafeProblemIsSet.isSet); })},
+         reads(R"({"UserSafeProblemIsSet":{"isSet":1}})", [&] { EXPECT_TRUE(isSet.UserSafeProblemIsSet.isSet); })},
     };
     runTable(cases, sbtest::kFailurePaths);
 }
@@ -236,7 +236,7 @@ TEST(UserRecords, BoolsAreTrueOnlyForOne) {
         EXPECT_EQ(exist.userIsExist.bExist, c.expected);
         protocol::UserSafeProblemIsSetData isSet;
         readJson(isSet, R"({"UserSafeProblemIsSet":{"isSet":)" + v + "}}");
-        EXPECT_EQ(isSet.userSafeProblemIsSet.isSet, c.expected);
+        EXPECT_EQ(isSet.UserSafeProblemIsSet.isSet, c.expected);
         protocol::CheckAnswerResultData adopt;
         readJson(adopt, R"({"checkAnswerResult":{"adopt":)" + v + "}}");
         EXPECT_EQ(adopt.checkAnswerResult.adopt, c.expected);
@@ -248,7 +248,7 @@ TEST(UserRecords, BoolsAreTrueOnlyForOne) {
 
 TEST(UserRecords, KeysAndPresence) {
     protocol::UserSafeProblemIsSetData isSet;
-    isSet.userSafeProblemIsSet.isSet = true;
+    isSet.UserSafeProblemIsSet.isSet = true;
     EXPECT_TRUE(JsonEquals(writeJson(isSet), R"({"UserSafeProblemIsSet":{"isSet":true}})"));
 
     protocol::CheckAnswerResult result;

@@ -21,7 +21,7 @@ TEST(CardQueryRecords, RequestBodies) {
     pc::PersonnelDataFile noFields = exportFile;
     noFields.items = {"fieldList"};
     pc::ImportFaces faces;
-    faces.importFaces = "f";
+    faces.ImportFaces_ = "f";
     pc::CardNo card;
     card.cardNo = "9";
 

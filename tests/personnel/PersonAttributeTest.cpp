@@ -39,9 +39,9 @@ TEST(PersonAttributeRecords, CustomTypes) {
     pc::CustomTypeListData data;
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(data), R"({"CustomTypeList":[]})"));
     sbtest::readJson(data, R"({"customTypeList":[{"guid":"g","name":"Guest"},1,2]})");
-    ASSERT_EQ(data.customTypeList.size(), 3u);
-    EXPECT_EQ(data.customTypeList[0].name, "Guest");
-    EXPECT_EQ(data.customTypeList[2].guid, "");
+    ASSERT_EQ(data.CustomTypeList.size(), 3u);
+    EXPECT_EQ(data.CustomTypeList[0].name, "Guest");
+    EXPECT_EQ(data.CustomTypeList[2].guid, "");
     EXPECT_EQ(data.presentKeys.count("CustomTypeList"), 1u);
     EXPECT_TRUE(JsonEquals(sbtest::writeJson(data),
         R"({"CustomTypeList":[{"guid":"g","name":"Guest"},{"guid":"","name":""},{"guid":"","name":""}]})"));

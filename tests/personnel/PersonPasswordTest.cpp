@@ -13,7 +13,7 @@ TEST(PersonPasswordRecords, RequestBodies) {
     info.oldPassword = "123";
     one.personPwdInfoList = {info};
     pc::PersonPwd check;
-    check.personPwd = "4711";
+    check.PersonPwd_ = "4711";
     pc::PersonPasswordStatusChange show;
     show.show = true;
     pc::PersonPasswordStatusChange onlyShow = show;

@@ -66,9 +66,9 @@ TEST_F(DeviceCountRequestsTest, CommandsPathsAndDocuments) {
             {"face libraries", [&] { return svcbridge::GetFaceIdFromDev::request(libraries, g); }, I, 2, dagBody(2218),
              reads(dagData(R"({"statusCode":1,"FDLib":[{"FDID":"1","name":"staff"},{"FDID":"2"}]})"), [&] {
                  EXPECT_EQ(libraries.statusCode, 1);
-                 ASSERT_EQ(libraries.FDLibList.size(), 2u);
-                 EXPECT_EQ(libraries.FDLibList[0].name_, "staff");
-                 EXPECT_EQ(libraries.FDLibList[1].FDID, "2");
+                 ASSERT_EQ(libraries.FDLib.size(), 2u);
+                 EXPECT_EQ(libraries.FDLib[0].name_, "staff");
+                 EXPECT_EQ(libraries.FDLib[1].FDID, "2");
              })},
         },
         kFailurePaths);

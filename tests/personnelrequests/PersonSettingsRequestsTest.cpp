@@ -27,7 +27,7 @@ TEST_F(PersonSettingsRequestsTest, EnvelopeReplies) {
     persons.personPwdInfoList[0].oldPassword = "plain";
     PersonPwdRes checked;
     PersonPwd pwd;
-    pwd.personPwd = "1234";
+    pwd.PersonPwd_ = "1234";
     ConsumptionCheckResponseData check;
     ConsumptionCheck consumption;
     consumption.employeeNo = "e1";
@@ -54,14 +54,14 @@ TEST_F(PersonSettingsRequestsTest, EnvelopeReplies) {
              })},
             {"types", [&] { return FindCustomTypeComm::request(types); }, P + "customType", 2, "",
              reads(R"({"CustomTypeList":[{"guid":"t1","name":"Guest"}]})", [&] {
-                 ASSERT_EQ(types.customTypeList.size(), 1u);
-                 EXPECT_EQ(types.customTypeList[0].name, "Guest");
+                 ASSERT_EQ(types.CustomTypeList.size(), 1u);
+                 EXPECT_EQ(types.CustomTypeList[0].name, "Guest");
              })},
             {"types, internal", [&] { return FindCustomTypeComm::requestInternal(types); },
              "/vireo/v1/internal/personalManagement/customType", 2, "",
              reads(R"({"CustomTypeList":[{"guid":"t2"}]})", [&] {
-                 ASSERT_EQ(types.customTypeList.size(), 1u);
-                 EXPECT_EQ(types.customTypeList[0].guid, "t2");
+                 ASSERT_EQ(types.CustomTypeList.size(), 1u);
+                 EXPECT_EQ(types.CustomTypeList[0].guid, "t2");
              })},
             {"repeated passwords", [&] { return CAutoGenPersonPwd::getPersonPasswordRepeat(repeats); },
              P + "personnels/autoGenPersonPwd", 2, "",

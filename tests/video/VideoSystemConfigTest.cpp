@@ -51,7 +51,7 @@ TEST(VideoSystemConfigRecords, MisspeltKeysIntFlagsAndNothingRecorded) {
     EXPECT_EQ(c.enableHardDecoding, 7);
     EXPECT_EQ(c.enableDenoise, 1);
     EXPECT_FALSE(c.enableToolbar);
-    EXPECT_TRUE(c.autoSwitchStream);
+    EXPECT_TRUE(c.AutoSwitchStream);
     ASSERT_EQ(c.toolbar.previewIconList.size(), 2u);
     EXPECT_EQ(c.toolbar.previewIconList[0].iconID, 3);
     EXPECT_TRUE(c.presentKeys.empty());
