@@ -40,7 +40,7 @@ PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgRe) {
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgData) {
     return {
-        key("VirtualSceneryMarkCfg", &Self::virtualSceneryMarkCfg),
+        key("VirtualSceneryMarkCfg", &Self::VirtualSceneryMarkCfg),
     };
 }
 
@@ -73,7 +73,7 @@ PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgCap) {
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgDataCap) {
     return {
-        key("VirtualSceneryMarkCfgCap", &Self::virtualSceneryMarkCfgCap).readAs("VirtualSceneryMarkCfg"),
+        key("VirtualSceneryMarkCfgCap", &Self::VirtualSceneryMarkCfgCap).readAs("VirtualSceneryMarkCfg"),
     };
 }
 
@@ -110,7 +110,7 @@ PROTOCOL_REPLY_SCHEMA(PointCloudEvent) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PointCloudStruct) {
-    return Schema(schema::join({notificationkeys::head<Self>(), {key("PointCloudEvent", &Self::pointCloudEvent)}}));
+    return Schema(schema::join({notificationkeys::head<Self>(), {key("PointCloudEvent", &Self::PointCloudEvent)}}));
 }
 
 PROTOCOL_INBOUND_SCHEMA(DisplayMode, "DisplayMode") {
