@@ -23,7 +23,9 @@ PROTOCOL_INBOUND_SCHEMA(CardReaderCfgCap, "CardReaderCfg") {
                         }}));
 }
 
-PROTOCOL_INBOUND_SCHEMA(CardReaderCfgPer, "CardReaderCfg") { return cardreaderkeys::configuration<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(CardReaderCfgPer, "CardReaderCfg") {
+    return cardreaderkeys::configuration<Self>(&Self::fpAlgorithmVersion);
+}
 
 PROTOCOL_INBOUND_SCHEMA(CardReaderStatus, "cardReaderStatus") {
     return {

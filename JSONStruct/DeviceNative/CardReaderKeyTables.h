@@ -76,9 +76,10 @@ std::vector<schema::Field> middle() {
 
 using schema::join;
 
-// The configuration's whole table, in writer order.
+// The configuration's whole table, in writer order. The record gives the member of "FPAlgorithmVersion": the
+// device-native documents begin their member names with a small letter, the other records spell the key as is.
 template <class R>
-schema::Schema configuration() {
+schema::Schema configuration(std::string R::*fpAlgorithmVersion) {
     using D = schema::Def<R>;
     return schema::Schema(join({head<R>(),
                                 recognition<R>(),
@@ -86,7 +87,7 @@ schema::Schema configuration() {
                                 middle<R>(),
                                 {
                                     D::key("faceRecogizeEnable", &R::faceRecogizeEnable),
-                                    D::key("FPAlgorithmVersion", &R::fpAlgorithmVersion),
+                                    D::key("FPAlgorithmVersion", fpAlgorithmVersion),
                                     D::key("cardReaderVersion", &R::cardReaderVersion),
                                     D::key("enableReverseCardNo", &R::enableReverseCardNo),
                                     D::key("independSwipeIntervals", &R::independSwipeIntervals),

@@ -4,6 +4,8 @@
 
 namespace protocol {
 
-PROTOCOL_INBOUND_SCHEMA(Korva_CardReaderCfgReq, "CardReaderCfg") { return cardreaderkeys::configuration<Self>(); }
+PROTOCOL_INBOUND_SCHEMA(Korva_CardReaderCfgReq, "CardReaderCfg") {
+    return cardreaderkeys::configuration<Self>(&Self::FPAlgorithmVersion);
+}
 
 }  // namespace protocol

@@ -86,7 +86,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_AcsEventUnit, "Info") {
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_AcsEvent, "AcsEvent") {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(Korva_RegionCoordinatesRsp) {
@@ -287,7 +287,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvent) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvents) {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEventData) {
@@ -320,7 +320,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventInfo) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEvent) {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventData) {
@@ -343,7 +343,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_TemperatureInfo) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEvent) {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEventData) {

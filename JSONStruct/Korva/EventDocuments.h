@@ -79,7 +79,7 @@ struct Korva_AcsEvent : IInboundData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<Korva_AcsEventUnit> infoList;
+    std::vector<Korva_AcsEventUnit> InfoList;
     PROTOCOL_INBOUND_RECORD(Korva_AcsEvent)
 };
 
@@ -354,7 +354,7 @@ struct KORVA_IDCardInfoEvents : IReturnData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<KORVA_IDCardInfoEvent> infoList;
+    std::vector<KORVA_IDCardInfoEvent> InfoList;
     PROTOCOL_RECORD(KORVA_IDCardInfoEvents)
 };
 
@@ -401,7 +401,7 @@ struct KORVA_QRCodeEvent : IReturnData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<KORVA_QRCodeEventInfo> infoList;
+    std::vector<KORVA_QRCodeEventInfo> InfoList;
     PROTOCOL_RECORD(KORVA_QRCodeEvent)
 };
 
@@ -430,7 +430,7 @@ struct KORVA_FaceTemperatureEvent : IReturnData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<KORVA_TemperatureInfo> infoList;
+    std::vector<KORVA_TemperatureInfo> InfoList;
     PROTOCOL_RECORD(KORVA_FaceTemperatureEvent)
 };
 

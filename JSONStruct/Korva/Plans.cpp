@@ -17,7 +17,7 @@ template <class R>
 std::vector<schema::Field> weekEntryKeys(const char* stateKey, std::string R::*state) {
     using D = schema::Def<R>;
     return {D::key("week", &R::week), D::key("id", &R::id), D::key("enable", &R::enable),
-            D::key(stateKey, state), D::key("TimeSegment", &R::timeSegment)};
+            D::key(stateKey, state), D::key("TimeSegment", &R::TimeSegment)};
 }
 }  // namespace
 

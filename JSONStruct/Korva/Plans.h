@@ -19,7 +19,7 @@ struct Korva_VerifyWeekPlan : IInboundData {
     int id = 0;
     bool enable = false;
     std::string verifyMode;
-    Korva_TimeSegment timeSegment;
+    Korva_TimeSegment TimeSegment;
     PROTOCOL_INBOUND_RECORD(Korva_VerifyWeekPlan)
 };
 
@@ -47,7 +47,7 @@ struct Korva_DoorStatusWeekPlan : IInboundData {
     int id = 0;
     bool enable = false;
     std::string doorStatus;
-    Korva_TimeSegment timeSegment;
+    Korva_TimeSegment TimeSegment;
     PROTOCOL_INBOUND_RECORD(Korva_DoorStatusWeekPlan)
 };
 

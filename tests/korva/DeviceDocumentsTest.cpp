@@ -143,17 +143,17 @@ TEST(DeviceDocuments, EventRecords) {
     protocol::KORVA_IDCardInfoEventData data;
     readJson(data, R"({"IDCardInfoEvent":{"searchID":"s","deviceName":"d","InfoList":[3,{"doorNo":2}]}})");
     EXPECT_EQ(data.IDCardInfoEvent.searchID, "s");
-    ASSERT_EQ(data.IDCardInfoEvent.infoList.size(), 2u);
-    EXPECT_EQ(data.IDCardInfoEvent.infoList[1].doorNo, 2);
+    ASSERT_EQ(data.IDCardInfoEvent.InfoList.size(), 2u);
+    EXPECT_EQ(data.IDCardInfoEvent.InfoList[1].doorNo, 2);
 
     protocol::Korva_AcsEvent search;
     EXPECT_TRUE(JsonEquals(writeJson(search),
         R"({"searchID":"","responseStatusStrg":"","numOfMatches":0,"totalMatches":0,"InfoList":[]})"));
     readJson(search, R"({"infolist":[{"mac":1,"macaddr":"m","rs485no":4,"RegionCoordinates":{"positionX":5}}]})");
-    ASSERT_EQ(search.infoList.size(), 1u);
-    EXPECT_EQ(search.infoList[0].MACAddr, "m");
-    EXPECT_EQ(search.infoList[0].RS485No, 4);
-    EXPECT_EQ(search.infoList[0].RegionCoordinates.positionX, 5);
+    ASSERT_EQ(search.InfoList.size(), 1u);
+    EXPECT_EQ(search.InfoList[0].MACAddr, "m");
+    EXPECT_EQ(search.InfoList[0].RS485No, 4);
+    EXPECT_EQ(search.InfoList[0].RegionCoordinates.positionX, 5);
 
     protocol::Korva_AccessControlEventResponse event;
     cJSON* tree = event.toJson();
@@ -169,7 +169,7 @@ TEST(DeviceDocuments, PlansAndListsUnderTheirOwnKeys) {
         {"TimeSegment":[1]}]})");
     ASSERT_EQ(week.WeekPlanCfg.size(), 2u);
     EXPECT_EQ(week.WeekPlanCfg[0].doorStatus, "open");
-    EXPECT_EQ(week.WeekPlanCfg[0].timeSegment.beginTime, "08:00");
+    EXPECT_EQ(week.WeekPlanCfg[0].TimeSegment.beginTime, "08:00");
     EXPECT_EQ(week.WeekPlanCfg[1].presentKeys, (Keys{"TimeSegment"}));
     readJson(week, R"({})");
     EXPECT_TRUE(week.WeekPlanCfg.empty());
