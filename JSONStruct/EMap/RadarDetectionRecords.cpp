@@ -43,9 +43,9 @@ std::vector<schema::Field> zoneKeys(bool listsFromArraysOnly) {
             D::key("timeout", &R::timeout),
             D::key("relateDetector", &R::relateDetector),
             D::key("detectorSeq", &R::detectorSeq),
-            D::key("RelatedChanList", &R::relatedChanList),
+            D::key("RelatedChanList", &R::RelatedChanList),
             D::key("relay", &R::relay),
-            D::key("CoordinateList", &R::coordinateList),
+            D::key("CoordinateList", &R::CoordinateList),
             D::key("coordinateDistance", &R::coordinateDistance)};
     if (listsFromArraysOnly) {
         for (schema::Field& f : keys) {

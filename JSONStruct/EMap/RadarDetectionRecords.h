@@ -139,9 +139,9 @@ struct RadarZone : IReturnData {
     int timeout = 0;
     std::string relateDetector;
     std::string detectorSeq;
-    std::vector<RelatedChanDate> relatedChanList;
+    std::vector<RelatedChanDate> RelatedChanList;
     std::string relay;
-    std::vector<Coordinate> coordinateList;
+    std::vector<Coordinate> CoordinateList;
     std::vector<int> coordinateDistance;
     PROTOCOL_RECORD(RadarZone)
 };
@@ -217,9 +217,9 @@ struct ZoneIn : IInboundData {
     int timeout = 0;
     std::string relateDetector;
     std::string detectorSeq;
-    std::vector<RelatedChanInData> relatedChanList;
+    std::vector<RelatedChanInData> RelatedChanList;
     std::string relay;
-    std::vector<CoordinateIn> coordinateList;
+    std::vector<CoordinateIn> CoordinateList;
     std::vector<int> coordinateDistance;
     PROTOCOL_INBOUND_RECORD(ZoneIn)
 };

@@ -133,11 +133,11 @@ TEST(EmapRecords, ZoneListsFromObjectsOrFromArraysOnly) {
     const char* json = R"({"CoordinateList":{"a":{"angle":1}},"coordinateDistance":[1.7,"x",3]})";
     protocol::RadarZone reported;
     readJson(reported, json);
-    EXPECT_EQ(reported.coordinateList.size(), 1u);
+    EXPECT_EQ(reported.CoordinateList.size(), 1u);
     EXPECT_EQ(reported.coordinateDistance, (std::vector<int>{1, 0, 3}));
     protocol::ZoneIn sent;
     readJson(sent, json);
-    EXPECT_TRUE(sent.coordinateList.empty());
+    EXPECT_TRUE(sent.CoordinateList.empty());
     EXPECT_EQ(sent.coordinateDistance, (std::vector<int>{1, 0, 3}));
     sent.items = {"RelatedChanList"};
     const auto keys = writtenKeys(sent);
