@@ -39,13 +39,13 @@ PROTOCOL_REPLY_SCHEMA(DSAlarmLogResultData) {
     return {
         key("queryGuid", &Self::queryGuid),
         key("queryState", &Self::queryState),
-        key("DSAlarmLogList", &Self::dsAlarmLogList),
+        key("DSAlarmLogList", &Self::DSAlarmLogList),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(DSAlarmLogResultDataData) {
     return {
-        key("DSAlarmLogResultData", &Self::dsAlarmLogResultData),
+        key("DSAlarmLogResultData", &Self::DSAlarmLogResultData),
     };
 }
 

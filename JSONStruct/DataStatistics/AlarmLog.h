@@ -39,12 +39,12 @@ struct DSAlarmLog : IReturnData {
 struct DSAlarmLogResultData : IReturnData {
     std::string queryGuid;
     int queryState = 0;
-    std::vector<DSAlarmLog> dsAlarmLogList;
+    std::vector<DSAlarmLog> DSAlarmLogList;
     PROTOCOL_RECORD(DSAlarmLogResultData)
 };
 
 struct DSAlarmLogResultDataData : IReturnData {
-    DSAlarmLogResultData dsAlarmLogResultData;
+    protocol::DSAlarmLogResultData DSAlarmLogResultData;
     PROTOCOL_RECORD(DSAlarmLogResultDataData)
 };
 

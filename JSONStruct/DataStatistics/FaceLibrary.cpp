@@ -7,7 +7,7 @@ namespace protocol {
 PROTOCOL_REPLY_SCHEMA(FaceDataLibrary) {
     return {
         key("faceDataLibraryName", &Self::faceDataLibraryName),
-        key("FDID", &Self::fdid),
+        key("FDID", &Self::FDID),
     };
 }
 
@@ -28,7 +28,7 @@ PROTOCOL_REPLY_SCHEMA(FaceLibraryData) {
 PROTOCOL_INBOUND_SCHEMA(FaceLibData, "faceLibData") {
     return {
         key("queryGuid", &Self::queryGuid),
-        key("FDID", &Self::fdid),
+        key("FDID", &Self::FDID),
         key("searchResultPosition", &Self::searchResultPosition),
         key("maxResults", &Self::maxResults),
         key("name", &Self::name_),
@@ -38,8 +38,8 @@ PROTOCOL_INBOUND_SCHEMA(FaceLibData, "faceLibData") {
 
 PROTOCOL_REPLY_SCHEMA(FaceInfo) {
     return {
-        key("FDID", &Self::fdid),
-        key("FDName", &Self::fdName),
+        key("FDID", &Self::FDID),
+        key("FDName", &Self::FDName),
         key("image", &Self::image),
         key("name", &Self::name),
     };
@@ -70,7 +70,7 @@ PROTOCOL_REPLY_SCHEMA(FaceLibSearchDataData) {
 PROTOCOL_INBOUND_SCHEMA(PictureUploadData, "pictureUploadData") {
     return {
         key("queryGuid", &Self::queryGuid),
-        key("FDID", &Self::fdid),
+        key("FDID", &Self::FDID),
         key("pictureData", &Self::pictureData),
     };
 }

@@ -10,7 +10,7 @@ namespace protocol {
 
 struct FaceDataLibrary : IReturnData {
     std::string faceDataLibraryName;
-    std::string fdid;
+    std::string FDID;
     PROTOCOL_RECORD(FaceDataLibrary)
 };
 
@@ -28,7 +28,7 @@ struct FaceLibraryData : IReturnData {
 
 struct FaceLibData : IInboundData {
     std::string queryGuid;
-    std::string fdid;
+    std::string FDID;
     int searchResultPosition = 0;
     int maxResults = 0;
     std::string name_;
@@ -37,8 +37,8 @@ struct FaceLibData : IInboundData {
 };
 
 struct FaceInfo : IReturnData {
-    std::string fdid;
-    std::string fdName;
+    std::string FDID;
+    std::string FDName;
     std::string image;
     std::string name;
     PROTOCOL_RECORD(FaceInfo)
@@ -65,7 +65,7 @@ struct FaceLibSearchDataData : IReturnData {
 
 struct PictureUploadData : IInboundData {
     std::string queryGuid;
-    std::string fdid;
+    std::string FDID;
     std::string pictureData;
     PROTOCOL_INBOUND_RECORD(PictureUploadData)
 };

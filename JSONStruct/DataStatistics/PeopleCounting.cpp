@@ -15,7 +15,7 @@ PROTOCOL_INBOUND_SCHEMA(PeoCountChannelGuid, "PeoCountChannelGuid") {
 PROTOCOL_INBOUND_SCHEMA(GroupListPeoC, "groupListPeoC") {
     return {
         key("groupId", &Self::groupId),
-        key("PeoCountChannelGuidList", &Self::peoCountChannelGuidList),
+        key("PeoCountChannelGuidList", &Self::PeoCountChannelGuidList),
     };
 }
 
@@ -39,8 +39,8 @@ PROTOCOL_INBOUND_SCHEMA(PeopleCountingQueryData, "peopleCountingQueryData") {
         key("queryGuid", &Self::queryGuid),
         key("isCancel", &Self::isCancel),
         key("groupListPeoCount", &Self::groupListPeoCount),
-        key("PeoCountSearchType", &Self::peoCountSearchType),
-        key("PeoCountTimes", &Self::peoCountTimes),
+        key("PeoCountSearchType", &Self::PeoCountSearchType),
+        key("PeoCountTimes", &Self::PeoCountTimes),
     };
 }
 

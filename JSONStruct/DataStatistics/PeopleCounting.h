@@ -16,7 +16,7 @@ struct PeoCountChannelGuid : IInboundData {
 
 struct GroupListPeoC : IInboundData {
     std::string groupId;
-    std::vector<PeoCountChannelGuid> peoCountChannelGuidList;
+    std::vector<PeoCountChannelGuid> PeoCountChannelGuidList;
     PROTOCOL_INBOUND_RECORD(GroupListPeoC)
 };
 
@@ -37,8 +37,8 @@ struct PeopleCountingQueryData : IInboundData {
     std::string queryGuid;
     int isCancel = 0;
     std::vector<GroupListPeoC> groupListPeoCount;
-    PeoCountSearchType peoCountSearchType;
-    PeoCountTimes peoCountTimes;
+    protocol::PeoCountSearchType PeoCountSearchType;
+    protocol::PeoCountTimes PeoCountTimes;
     PROTOCOL_INBOUND_RECORD(PeopleCountingQueryData)
 };
 

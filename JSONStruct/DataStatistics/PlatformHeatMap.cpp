@@ -36,13 +36,13 @@ PROTOCOL_REPLY_SCHEMA(DsHeatMapResultData) {
     return {
         key("queryGuid", &Self::queryGuid),
         key("queryState", &Self::queryState),
-        key("DsHeatMapList", &Self::dsHeatMapList),
+        key("DsHeatMapList", &Self::DsHeatMapList),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(DsHeatMapResultDataData) {
     return {
-        key("DsHeatMapResultData", &Self::dsHeatMapResultData),
+        key("DsHeatMapResultData", &Self::DsHeatMapResultData),
     };
 }
 

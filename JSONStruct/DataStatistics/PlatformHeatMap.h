@@ -36,12 +36,12 @@ struct DsHeatMap : IReturnData {
 struct DsHeatMapResultData : IReturnData {
     std::string queryGuid;
     int queryState = 0;
-    std::vector<DsHeatMap> dsHeatMapList;
+    std::vector<DsHeatMap> DsHeatMapList;
     PROTOCOL_RECORD(DsHeatMapResultData)
 };
 
 struct DsHeatMapResultDataData : IReturnData {
-    DsHeatMapResultData dsHeatMapResultData;
+    protocol::DsHeatMapResultData DsHeatMapResultData;
     PROTOCOL_RECORD(DsHeatMapResultDataData)
 };
 

@@ -8,10 +8,10 @@ PROTOCOL_INBOUND_SCHEMA(RoadTrafficresultData, "roadTrafficresult") {
     return {
         key("time", &Self::time),
         key("sFileName", &Self::sFileName),
-        key("FileSize", &Self::fileSize),
+        key("FileSize", &Self::FileSize),
         key("plateColor", &Self::plateColor),
         key("vehicleLogo", &Self::vehicleLogo),
-        key("VTRType", &Self::vtrType),
+        key("VTRType", &Self::VTRType),
         key("eventSearchStatus", &Self::eventSearchStatus),
         key("plateNumber ", &Self::plateNumber),
     };

@@ -9,10 +9,10 @@ namespace protocol {
 struct RoadTrafficresultData : IInboundData {
     std::string time;
     std::string sFileName;
-    int fileSize = 0;
+    int FileSize = 0;
     int plateColor = 0;
     int vehicleLogo = 0;
-    int vtrType = 0;
+    int VTRType = 0;
     int eventSearchStatus = 0;
     std::string plateNumber;
     PROTOCOL_INBOUND_RECORD(RoadTrafficresultData)

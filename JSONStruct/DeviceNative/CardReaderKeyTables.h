@@ -76,8 +76,8 @@ std::vector<schema::Field> middle() {
 
 using schema::join;
 
-// The configuration's whole table, in writer order. The caller names the member of
-// "FPAlgorithmVersion": the device's document lower-cases its first letter.
+// The configuration's whole table, in writer order. The record gives the member of "FPAlgorithmVersion": the
+// device-native documents begin their member names with a small letter, the other records spell the key as is.
 template <class R>
 schema::Schema configuration(std::string R::*fpAlgorithmVersion) {
     using D = schema::Def<R>;

@@ -5,11 +5,12 @@
 namespace protocol {
 
 namespace {
-// The settings of a hot spot up to its radius; the floating-point position follows.
+// The settings of a hot spot up to its radius; the floating-point position follows. The name is `name_` in
+// the request records (beside name()) and `name` in the replies.
 template <class R>
-std::vector<schema::Field> spotKeys() {
+std::vector<schema::Field> spotKeys(std::string R::*name) {
     using D = schema::Def<R>;
-    return {D::key("name", &R::name_),         D::key("mapGuid", &R::mapGuid),   D::key("entityGuid", &R::entityGuid),
+    return {D::key("name", name),              D::key("mapGuid", &R::mapGuid),   D::key("entityGuid", &R::entityGuid),
             D::key("xPos", &R::xPos),          D::key("yPos", &R::yPos),         D::key("color", &R::color),
             D::key("picIndex", &R::picIndex),  D::key("type", &R::type),         D::key("startAngle", &R::startAngle),
             D::key("spanAngle", &R::spanAngle), D::key("sectorRadius", &R::sectorRadius)};
@@ -24,7 +25,7 @@ std::vector<schema::Field> spotPositionKeys() {
 
 PROTOCOL_INBOUND_SCHEMA(HotSpot, "hotSpot") {
     std::vector<Field> keys;
-    for (Field& f : spotKeys<Self>()) keys.push_back(f);
+    for (Field& f : spotKeys<Self>(&Self::name_)) keys.push_back(f);
     for (Field& f : spotPositionKeys<Self>()) keys.push_back(f);
     return Schema(std::move(keys));
 }
@@ -70,7 +71,7 @@ PROTOCOL_REPLY_SCHEMA(HotSpotDeletedListData) {
 PROTOCOL_REPLY_SCHEMA(HotSpotGet) {
     std::vector<Field> keys;
     keys.push_back(key("hotSpotGuid", &Self::hotSpotGuid));
-    for (Field& f : spotKeys<Self>()) keys.push_back(f);
+    for (Field& f : spotKeys<Self>(&Self::name)) keys.push_back(f);
     keys.push_back(key("code", &Self::code));
     for (Field& f : spotPositionKeys<Self>()) keys.push_back(f);
     return Schema(std::move(keys));
@@ -85,7 +86,7 @@ PROTOCOL_REPLY_SCHEMA(HotSpotGetListData) {
 PROTOCOL_REPLY_SCHEMA(HotSpotGetSingle) {
     std::vector<Field> keys;
     keys.push_back(key("hotSpotGuid", &Self::hotSpotGuid));
-    for (Field& f : spotKeys<Self>()) keys.push_back(f);
+    for (Field& f : spotKeys<Self>(&Self::name)) keys.push_back(f);
     for (Field& f : spotPositionKeys<Self>()) keys.push_back(f);
     return Schema(std::move(keys));
 }
@@ -98,7 +99,7 @@ PROTOCOL_REPLY_SCHEMA(HotSpotGetSingleData) {
 
 PROTOCOL_INBOUND_SCHEMA(HotSpotModify, "hotSpotModify") {
     std::vector<Field> keys;
-    for (Field& f : spotKeys<Self>()) keys.push_back(f);
+    for (Field& f : spotKeys<Self>(&Self::name_)) keys.push_back(f);
     for (Field& f : spotPositionKeys<Self>()) keys.push_back(f);
     return Schema(std::move(keys));
 }

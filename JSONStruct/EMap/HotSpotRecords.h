@@ -59,7 +59,7 @@ struct HotSpotDeletedListData : IReturnData {
 // One hot spot of a map's list, with the code the platform gives for it.
 struct HotSpotGet : IReturnData {
     std::string hotSpotGuid;
-    std::string name_;
+    std::string name;
     std::string mapGuid;
     std::string entityGuid;
     int xPos = 0;
@@ -83,7 +83,7 @@ struct HotSpotGetListData : IReturnData {
 
 struct HotSpotGetSingle : IReturnData {
     std::string hotSpotGuid;
-    std::string name_;
+    std::string name;
     std::string mapGuid;
     std::string entityGuid;
     int xPos = 0;

@@ -5,10 +5,12 @@
 namespace protocol {
 
 namespace {
+// The settings of a hot zone before its associated map. The name is `name_` in the request records (beside
+// name()) and `name` in the replies.
 template <class R>
-std::vector<schema::Field> zoneKeys() {
+std::vector<schema::Field> zoneKeys(std::string R::*name) {
     using D = schema::Def<R>;
-    return {D::key("name", &R::name_), D::key("xPos", &R::xPos), D::key("yPos", &R::yPos),
+    return {D::key("name", name), D::key("xPos", &R::xPos), D::key("yPos", &R::yPos),
             D::key("color", &R::color), D::key("picIndex", &R::picIndex)};
 }
 
@@ -21,7 +23,7 @@ std::vector<schema::Field> zonePositionKeys() {
 
 PROTOCOL_INBOUND_SCHEMA(HotZone, "hotZone") {
     std::vector<Field> keys;
-    for (Field& f : zoneKeys<Self>()) keys.push_back(f);
+    for (Field& f : zoneKeys<Self>(&Self::name_)) keys.push_back(f);
     keys.push_back(key("associatedMapGuid", &Self::associatedMapGuid));
     for (Field& f : zonePositionKeys<Self>()) keys.push_back(f);
     return Schema(std::move(keys));
@@ -69,7 +71,7 @@ PROTOCOL_REPLY_SCHEMA(HotZoneDeletedListData) {
 PROTOCOL_REPLY_SCHEMA(HotZoneGet) {
     std::vector<Field> keys;
     keys.push_back(key("hotZoneGuid", &Self::hotZoneGuid));
-    for (Field& f : zoneKeys<Self>()) keys.push_back(f);
+    for (Field& f : zoneKeys<Self>(&Self::name)) keys.push_back(f);
     keys.push_back(key("locationMapGuid", &Self::locationMapGuid));
     keys.push_back(key("associatedMapGuid", &Self::associatedMapGuid));
     keys.push_back(key("code", &Self::code));
@@ -86,7 +88,7 @@ PROTOCOL_REPLY_SCHEMA(HotZoneGetListData) {
 PROTOCOL_REPLY_SCHEMA(HotZoneGetSingle) {
     std::vector<Field> keys;
     keys.push_back(key("hotZoneGuid", &Self::hotZoneGuid));
-    for (Field& f : zoneKeys<Self>()) keys.push_back(f);
+    for (Field& f : zoneKeys<Self>(&Self::name)) keys.push_back(f);
     keys.push_back(key("locationMapGuid", &Self::locationMapGuid));
     keys.push_back(key("associatedMapGuid", &Self::associatedMapGuid));
     for (Field& f : zonePositionKeys<Self>()) keys.push_back(f);
@@ -102,7 +104,7 @@ PROTOCOL_REPLY_SCHEMA(HotZoneGetSingleData) {
 PROTOCOL_INBOUND_SCHEMA(HotZoneModify, "hotZoneModify") {
     std::vector<Field> keys;
     keys.push_back(key("locationMapGuid", &Self::locationMapGuid));
-    for (Field& f : zoneKeys<Self>()) keys.push_back(f);
+    for (Field& f : zoneKeys<Self>(&Self::name_)) keys.push_back(f);
     keys.push_back(key("associatedMapGuid", &Self::associatedMapGuid));
     for (Field& f : zonePositionKeys<Self>()) keys.push_back(f);
     return Schema(std::move(keys));

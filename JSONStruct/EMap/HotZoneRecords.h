@@ -55,7 +55,7 @@ struct HotZoneDeletedListData : IReturnData {
 
 struct HotZoneGet : IReturnData {
     std::string hotZoneGuid;
-    std::string name_;
+    std::string name;
     int xPos = 0;
     int yPos = 0;
     int color = 0;
@@ -75,7 +75,7 @@ struct HotZoneGetListData : IReturnData {
 
 struct HotZoneGetSingle : IReturnData {
     std::string hotZoneGuid;
-    std::string name_;
+    std::string name;
     int xPos = 0;
     int yPos = 0;
     int color = 0;

@@ -42,7 +42,7 @@ PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgRe) {
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgData) {
     return {
-        key("VirtualSceneryMarkCfg", &Self::virtualSceneryMarkCfg),
+        key("VirtualSceneryMarkCfg", &Self::VirtualSceneryMarkCfg),
     };
 }
 
@@ -75,7 +75,7 @@ PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgCap) {
 
 PROTOCOL_REPLY_SCHEMA(VirtualSceneryMarkCfgDataCap) {
     return {
-        key("VirtualSceneryMarkCfgCap", &Self::virtualSceneryMarkCfgCap).readAs("VirtualSceneryMarkCfg"),
+        key("VirtualSceneryMarkCfgCap", &Self::VirtualSceneryMarkCfgCap).readAs("VirtualSceneryMarkCfg"),
     };
 }
 
@@ -112,7 +112,7 @@ PROTOCOL_REPLY_SCHEMA(PointCloudEvent) {
 }
 
 PROTOCOL_REPLY_SCHEMA(PointCloudStruct) {
-    return Schema(schema::join({notificationkeys::head<Self>(), {key("PointCloudEvent", &Self::pointCloudEvent)}}));
+    return Schema(schema::join({notificationkeys::head<Self>(), {key("PointCloudEvent", &Self::PointCloudEvent)}}));
 }
 
 PROTOCOL_INBOUND_SCHEMA(DisplayMode, "DisplayMode") {

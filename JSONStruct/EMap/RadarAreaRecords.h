@@ -34,7 +34,7 @@ struct VirtualSceneryMarkCfgRe : IReturnData {
 };
 
 struct VirtualSceneryMarkCfgData : IReturnData {
-    VirtualSceneryMarkCfgRe virtualSceneryMarkCfg;
+    VirtualSceneryMarkCfgRe VirtualSceneryMarkCfg;
     PROTOCOL_RECORD(VirtualSceneryMarkCfgData)
 };
 
@@ -71,7 +71,7 @@ struct VirtualSceneryMarkCfgCap : IReturnData {
 
 // Read from "VirtualSceneryMarkCfg", written under "VirtualSceneryMarkCfgCap".
 struct VirtualSceneryMarkCfgDataCap : IReturnData {
-    VirtualSceneryMarkCfgCap virtualSceneryMarkCfgCap;
+    protocol::VirtualSceneryMarkCfgCap VirtualSceneryMarkCfgCap;
     PROTOCOL_RECORD(VirtualSceneryMarkCfgDataCap)
 };
 
@@ -116,7 +116,7 @@ struct PointCloudStruct : IReturnData {
     std::string eventState;
     std::string eventDescription;
     std::string deviceID;
-    PointCloudEvent pointCloudEvent;
+    protocol::PointCloudEvent PointCloudEvent;
     PROTOCOL_RECORD(PointCloudStruct)
 };
 

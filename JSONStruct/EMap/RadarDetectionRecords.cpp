@@ -43,9 +43,9 @@ std::vector<schema::Field> zoneKeys(bool listsFromArraysOnly) {
             D::key("timeout", &R::timeout),
             D::key("relateDetector", &R::relateDetector),
             D::key("detectorSeq", &R::detectorSeq),
-            D::key("RelatedChanList", &R::relatedChanList),
+            D::key("RelatedChanList", &R::RelatedChanList),
             D::key("relay", &R::relay),
-            D::key("CoordinateList", &R::coordinateList),
+            D::key("CoordinateList", &R::CoordinateList),
             D::key("coordinateDistance", &R::coordinateDistance)};
     if (listsFromArraysOnly) {
         for (schema::Field& f : keys) {
@@ -79,13 +79,13 @@ PROTOCOL_REPLY_SCHEMA(DetectInfoRe) {
             .sharedKey(),  // the same item read a second time, for its presence
         key("stopAngle", &Self::stopAngle),
         key("pitchangle", &Self::pitchangle).fromInt(),
-        key("CoordinateList", &Self::coordinateList),
+        key("CoordinateList", &Self::CoordinateList),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(DetectInfoData) {
     return {
-        key("DetectInfo", &Self::detectInfo),
+        key("DetectInfo", &Self::DetectInfo),
     };
 }
 
@@ -138,13 +138,13 @@ PROTOCOL_REPLY_SCHEMA(DetectInfoCap) {
         key("direction", &Self::direction),
         key("startAngle", &Self::startAngle),
         key("stopAngle", &Self::stopAngle),
-        key("CoordinateList", &Self::coordinateList),
+        key("CoordinateList", &Self::CoordinateList),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(DetectInfoCapData) {
     return {
-        key("DetectInfoCap", &Self::detectInfoCap),
+        key("DetectInfoCap", &Self::DetectInfoCap),
     };
 }
 
@@ -164,7 +164,7 @@ PROTOCOL_REPLY_SCHEMA(RelatedChan) {
 
 PROTOCOL_REPLY_SCHEMA(RelatedChanDate) {
     return {
-        key("RelatedChan", &Self::relatedChan),
+        key("RelatedChan", &Self::RelatedChan),
     };
 }
 
@@ -174,13 +174,13 @@ PROTOCOL_REPLY_SCHEMA(RadarZone) {
 
 PROTOCOL_REPLY_SCHEMA(ZoneData) {
     return {
-        key("Zone", &Self::zone),
+        key("Zone", &Self::Zone),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(ZoneListData) {
     return {
-        key("List", &Self::list),
+        key("List", &Self::List),
     };
 }
 
@@ -209,7 +209,7 @@ PROTOCOL_REPLY_SCHEMA(RadarCap) {
 
 PROTOCOL_REPLY_SCHEMA(RadarCapData) {
     return {
-        key("RadarCap", &Self::radarCap),
+        key("RadarCap", &Self::RadarCap),
     };
 }
 
@@ -223,7 +223,7 @@ PROTOCOL_INBOUND_SCHEMA(RelatedChanIn, "RelatedChan") {
 
 PROTOCOL_INBOUND_SCHEMA(RelatedChanInData, "RelatedChan") {
     return {
-        key("RelatedChan", &Self::relatedChan),
+        key("RelatedChan", &Self::RelatedChan),
     };
 }
 
@@ -241,13 +241,13 @@ PROTOCOL_REPLY_SCHEMA(StruSubSys) {
 
 PROTOCOL_REPLY_SCHEMA(SubSys) {
     return {
-        key("SubSys", &Self::subSys),
+        key("SubSys", &Self::SubSys_),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(SubSysListData) {
     return {
-        key("SubSysList", &Self::subSysList).arrayOnly(),
+        key("SubSysList", &Self::SubSysList).arrayOnly(),
     };
 }
 

@@ -24,12 +24,12 @@ struct DetectInfoRe : IReturnData {
     bool hasStartAngle = false;
     double stopAngle = 0.0;
     double pitchangle = 0.0;
-    std::vector<DetectCoordinate> coordinateList;
+    std::vector<DetectCoordinate> CoordinateList;
     PROTOCOL_RECORD(DetectInfoRe)
 };
 
 struct DetectInfoData : IReturnData {
-    DetectInfoRe detectInfo;
+    DetectInfoRe DetectInfo;
     PROTOCOL_RECORD(DetectInfoData)
 };
 
@@ -93,12 +93,12 @@ struct DetectInfoCap : IReturnData {
     Direction direction;
     StartAngle startAngle;
     StopAngle stopAngle;
-    CoordinateList coordinateList;
+    protocol::CoordinateList CoordinateList;
     PROTOCOL_RECORD(DetectInfoCap)
 };
 
 struct DetectInfoCapData : IReturnData {
-    DetectInfoCap detectInfoCap;
+    protocol::DetectInfoCap DetectInfoCap;
     PROTOCOL_RECORD(DetectInfoCapData)
 };
 
@@ -120,7 +120,7 @@ struct RelatedChan : IReturnData {
 };
 
 struct RelatedChanDate : IReturnData {
-    RelatedChan relatedChan;
+    protocol::RelatedChan RelatedChan;
     PROTOCOL_RECORD(RelatedChanDate)
 };
 
@@ -139,20 +139,20 @@ struct RadarZone : IReturnData {
     int timeout = 0;
     std::string relateDetector;
     std::string detectorSeq;
-    std::vector<RelatedChanDate> relatedChanList;
+    std::vector<RelatedChanDate> RelatedChanList;
     std::string relay;
-    std::vector<Coordinate> coordinateList;
+    std::vector<Coordinate> CoordinateList;
     std::vector<int> coordinateDistance;
     PROTOCOL_RECORD(RadarZone)
 };
 
 struct ZoneData : IReturnData {
-    RadarZone zone;
+    RadarZone Zone;
     PROTOCOL_RECORD(ZoneData)
 };
 
 struct ZoneListData : IReturnData {
-    std::vector<ZoneData> list;
+    std::vector<ZoneData> List;
     PROTOCOL_RECORD(ZoneListData)
 };
 
@@ -180,7 +180,7 @@ struct RadarCap : IReturnData {
 };
 
 struct RadarCapData : IReturnData {
-    RadarCap radarCap;
+    protocol::RadarCap RadarCap;
     PROTOCOL_RECORD(RadarCapData)
 };
 
@@ -197,7 +197,7 @@ struct RelatedChanIn : IInboundData {
 };
 
 struct RelatedChanInData : IInboundData {
-    RelatedChanIn relatedChan;
+    RelatedChanIn RelatedChan;
     PROTOCOL_INBOUND_RECORD(RelatedChanInData)
 };
 
@@ -217,9 +217,9 @@ struct ZoneIn : IInboundData {
     int timeout = 0;
     std::string relateDetector;
     std::string detectorSeq;
-    std::vector<RelatedChanInData> relatedChanList;
+    std::vector<RelatedChanInData> RelatedChanList;
     std::string relay;
-    std::vector<CoordinateIn> coordinateList;
+    std::vector<CoordinateIn> CoordinateList;
     std::vector<int> coordinateDistance;
     PROTOCOL_INBOUND_RECORD(ZoneIn)
 };
@@ -233,12 +233,12 @@ struct StruSubSys : IReturnData {
 };
 
 struct SubSys : IReturnData {
-    StruSubSys subSys;
+    StruSubSys SubSys_;
     PROTOCOL_RECORD(SubSys)
 };
 
 struct SubSysListData : IReturnData {
-    std::vector<SubSys> subSysList;
+    std::vector<SubSys> SubSysList;
     PROTOCOL_RECORD(SubSysListData)
 };
 

@@ -24,13 +24,13 @@ std::vector<schema::Field> highKeys() {
 template <class R>
 std::vector<schema::Field> lineEntryKeys() {
     using D = schema::Def<R>;
-    return {D::key("alarmLineNo", &R::alarmLineNo), D::key("AbsoluteHigh", &R::absoluteHigh)};
+    return {D::key("alarmLineNo", &R::alarmLineNo), D::key("AbsoluteHigh", &R::AbsoluteHigh)};
 }
 
 template <class R>
 std::vector<schema::Field> zoneEntryKeys() {
     using D = schema::Def<R>;
-    return {D::key("zoneNo", &R::zoneNo), D::key("AbsoluteHigh", &R::absoluteHigh)};
+    return {D::key("zoneNo", &R::zoneNo), D::key("AbsoluteHigh", &R::AbsoluteHigh)};
 }
 
 template <class R>
@@ -57,10 +57,10 @@ template <class R>
 std::vector<schema::Field> linkageKeys() {
     using D = schema::Def<R>;
     std::vector<schema::Field> keys = linkageHeadKeys<R>();
-    keys.push_back(D::key("ZonePreset", &R::zonePreset));
-    keys.push_back(D::key("AlarmLinePreset", &R::alarmLinePreset));
-    keys.push_back(D::key("ZoneAssistLinkage", &R::zoneAssistLinkage));
-    keys.push_back(D::key("AlarmLineAssistLinkage", &R::alarmLineAssistLinkage));
+    keys.push_back(D::key("ZonePreset", &R::ZonePreset));
+    keys.push_back(D::key("AlarmLinePreset", &R::AlarmLinePreset));
+    keys.push_back(D::key("ZoneAssistLinkage", &R::ZoneAssistLinkage));
+    keys.push_back(D::key("AlarmLineAssistLinkage", &R::AlarmLineAssistLinkage));
     return keys;
 }
 
@@ -161,7 +161,7 @@ PROTOCOL_REPLY_SCHEMA(VideoLinkageRe) {
 
 PROTOCOL_REPLY_SCHEMA(VideoLinkageDataRe) {
     return {
-        key("VideoLinkage", &Self::videoLinkage),
+        key("VideoLinkage", &Self::VideoLinkage),
     };
 }
 
@@ -183,7 +183,7 @@ PROTOCOL_REPLY_SCHEMA(EnvironmentManualLearningCap) {
 
 PROTOCOL_REPLY_SCHEMA(EnvironmentManualLearningCapData) {
     return {
-        key("EnvironmentManualLearningCap", &Self::environmentManualLearningCap),
+        key("EnvironmentManualLearningCap", &Self::EnvironmentManualLearningCap),
     };
 }
 
@@ -200,7 +200,7 @@ PROTOCOL_REPLY_SCHEMA(AlarmRuleCap) {
 
 PROTOCOL_REPLY_SCHEMA(AlarmRuleCapData) {
     return {
-        key("AlarmRuleCap", &Self::alarmRuleCap),
+        key("AlarmRuleCap", &Self::AlarmRuleCap),
     };
 }
 
@@ -217,7 +217,7 @@ PROTOCOL_REPLY_SCHEMA(AlarmLineCap) {
 
 PROTOCOL_REPLY_SCHEMA(AlarmLineCapData) {
     return {
-        key("AlarmLineCap", &Self::alarmLineCap),
+        key("AlarmLineCap", &Self::AlarmLineCap),
     };
 }
 
@@ -234,7 +234,7 @@ PROTOCOL_REPLY_SCHEMA(LearningStatus) {
 
 PROTOCOL_REPLY_SCHEMA(LearningStatusData) {
     return {
-        key("LearningStatus", &Self::learningStatus),
+        key("LearningStatus", &Self::LearningStatus),
     };
 }
 

@@ -44,25 +44,25 @@ struct ZoneAbsoluteHigh : IInboundData {
 
 struct AlarmLineAssistLin : IInboundData {
     int alarmLineNo = 0;
-    AlarmLineAssistAbsoluteHigh absoluteHigh;
+    AlarmLineAssistAbsoluteHigh AbsoluteHigh;
     PROTOCOL_INBOUND_RECORD(AlarmLineAssistLin)
 };
 
 struct ZoneAssistLin : IInboundData {
     int zoneNo = 0;
-    ZoneAssistAbsoluteHigh absoluteHigh;
+    ZoneAssistAbsoluteHigh AbsoluteHigh;
     PROTOCOL_INBOUND_RECORD(ZoneAssistLin)
 };
 
 struct AlarmLinePr : IInboundData {
     int alarmLineNo = 0;
-    AlarmLineAbsoluteHigh absoluteHigh;
+    AlarmLineAbsoluteHigh AbsoluteHigh;
     PROTOCOL_INBOUND_RECORD(AlarmLinePr)
 };
 
 struct ZonePr : IInboundData {
     int zoneNo = 0;
-    ZoneAbsoluteHigh absoluteHigh;
+    ZoneAbsoluteHigh AbsoluteHigh;
     PROTOCOL_INBOUND_RECORD(ZonePr)
 };
 
@@ -83,10 +83,10 @@ struct VideoLinkage : IInboundData {
     std::string linkage;
     std::vector<int> alarmLine;
     bool presetEnabled = false;
-    std::vector<ZonePr> zonePreset;
-    std::vector<AlarmLinePr> alarmLinePreset;
-    std::vector<ZoneAssistLin> zoneAssistLinkage;
-    std::vector<AlarmLineAssistLin> alarmLineAssistLinkage;
+    std::vector<ZonePr> ZonePreset;
+    std::vector<AlarmLinePr> AlarmLinePreset;
+    std::vector<ZoneAssistLin> ZoneAssistLinkage;
+    std::vector<AlarmLineAssistLin> AlarmLineAssistLinkage;
     PROTOCOL_INBOUND_RECORD(VideoLinkage)
 };
 
@@ -126,25 +126,25 @@ struct ZoneAbsoluteHighRe : IReturnData {
 
 struct AlarmLineAssistLinRe : IReturnData {
     int alarmLineNo = 0;
-    AlarmLineAssistAbsoluteHighRe absoluteHigh;
+    AlarmLineAssistAbsoluteHighRe AbsoluteHigh;
     PROTOCOL_RECORD(AlarmLineAssistLinRe)
 };
 
 struct ZoneAssistLinRe : IReturnData {
     int zoneNo = 0;
-    ZoneAssistAbsoluteHighRe absoluteHigh;
+    ZoneAssistAbsoluteHighRe AbsoluteHigh;
     PROTOCOL_RECORD(ZoneAssistLinRe)
 };
 
 struct AlarmLinePrRe : IReturnData {
     int alarmLineNo = 0;
-    AlarmLineAbsoluteHighRe absoluteHigh;
+    AlarmLineAbsoluteHighRe AbsoluteHigh;
     PROTOCOL_RECORD(AlarmLinePrRe)
 };
 
 struct ZonePrRe : IReturnData {
     int zoneNo = 0;
-    ZoneAbsoluteHighRe absoluteHigh;
+    ZoneAbsoluteHighRe AbsoluteHigh;
     PROTOCOL_RECORD(ZonePrRe)
 };
 
@@ -164,15 +164,15 @@ struct VideoLinkageRe : IReturnData {
     std::string linkage;
     std::vector<int> alarmLine;
     bool presetEnabled = false;
-    std::vector<ZonePrRe> zonePreset;
-    std::vector<AlarmLinePrRe> alarmLinePreset;
-    std::vector<ZoneAssistLinRe> zoneAssistLinkage;
-    std::vector<AlarmLineAssistLinRe> alarmLineAssistLinkage;
+    std::vector<ZonePrRe> ZonePreset;
+    std::vector<AlarmLinePrRe> AlarmLinePreset;
+    std::vector<ZoneAssistLinRe> ZoneAssistLinkage;
+    std::vector<AlarmLineAssistLinRe> AlarmLineAssistLinkage;
     PROTOCOL_RECORD(VideoLinkageRe)
 };
 
 struct VideoLinkageDataRe : IReturnData {
-    VideoLinkageRe videoLinkage;
+    VideoLinkageRe VideoLinkage;
     PROTOCOL_RECORD(VideoLinkageDataRe)
 };
 
@@ -191,7 +191,7 @@ struct EnvironmentManualLearningCap : IReturnData {
 };
 
 struct EnvironmentManualLearningCapData : IReturnData {
-    EnvironmentManualLearningCap environmentManualLearningCap;
+    protocol::EnvironmentManualLearningCap EnvironmentManualLearningCap;
     PROTOCOL_RECORD(EnvironmentManualLearningCapData)
 };
 
@@ -208,7 +208,7 @@ struct AlarmRuleCap : IReturnData {
 };
 
 struct AlarmRuleCapData : IReturnData {
-    AlarmRuleCap alarmRuleCap;
+    protocol::AlarmRuleCap AlarmRuleCap;
     PROTOCOL_RECORD(AlarmRuleCapData)
 };
 
@@ -225,7 +225,7 @@ struct AlarmLineCap : IReturnData {
 };
 
 struct AlarmLineCapData : IReturnData {
-    AlarmLineCap alarmLineCap;
+    protocol::AlarmLineCap AlarmLineCap;
     PROTOCOL_RECORD(AlarmLineCapData)
 };
 
@@ -244,7 +244,7 @@ struct LearningStatus : IReturnData {
 };
 
 struct LearningStatusData : IReturnData {
-    LearningStatus learningStatus;
+    protocol::LearningStatus LearningStatus;
     PROTOCOL_RECORD(LearningStatusData)
 };
 

@@ -22,7 +22,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_AcsWorkStatus, "AcsWorkStatus") {
         interlockAndReaders<Self>(),
         {
             key("netReaderOnlineStatus", &Self::netReaderOnlineStatus),
-            key("POEPortList", &Self::poePortList),
+            key("POEPortList", &Self::POEPortList),
         },
         alarmsAndChannels<Self>(),
         {
@@ -32,7 +32,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_AcsWorkStatus, "AcsWorkStatus") {
             key("zeltoStatus", &Self::zeltoStatus),
             key("voipStatus", &Self::voipStatus),
             key("wifiStatus", &Self::wifiStatus),
-            key("TFCardStatus", &Self::tfCardStatus),
+            key("TFCardStatus", &Self::TFCardStatus),
             key("acrossHostInterlockStatus", &Self::acrossHostInterlockStatus),
         },
     }));

@@ -28,7 +28,7 @@ struct Korva_AcsWorkStatus : IInboundData {
     std::string indicatorLightStatus;
     std::vector<int> cardReaderOnlineStatus;
     std::vector<int> netReaderOnlineStatus;
-    std::vector<POEPort> poePortList;
+    std::vector<POEPort> POEPortList;
     std::vector<int> cardReaderAntiDismantleStatus;
     std::vector<int> cardReaderVerifyMode;
     std::vector<int> setupAlarmStatus;
@@ -46,7 +46,7 @@ struct Korva_AcsWorkStatus : IInboundData {
     std::string zeltoStatus;
     std::string voipStatus;
     std::string wifiStatus;
-    std::string tfCardStatus;
+    std::string TFCardStatus;
     std::string acrossHostInterlockStatus;
     PROTOCOL_INBOUND_RECORD(Korva_AcsWorkStatus)
 };

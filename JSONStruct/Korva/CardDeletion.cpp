@@ -18,8 +18,8 @@ PROTOCOL_INBOUND_SCHEMA(Korva_EmployeeNoInfo, "EmployeeNo") {
 
 PROTOCOL_INBOUND_SCHEMA(Korva_CardInfoDelCond, "CardInfoDelCond") {
     return {
-        key("EmployeeNoList", &Self::employeeNoList).notRecorded(),
-        key("CardNoList", &Self::cardNoList).notRecorded(),
+        key("EmployeeNoList", &Self::EmployeeNoList).notRecorded(),
+        key("CardNoList", &Self::CardNoList).notRecorded(),
         key("operateType", &Self::operateType),
         key("terminalNoList", &Self::terminalNoList).notRecorded(),
     };

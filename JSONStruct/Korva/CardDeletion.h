@@ -18,8 +18,8 @@ struct Korva_EmployeeNoInfo : IInboundData {
 };
 
 struct Korva_CardInfoDelCond : IInboundData {
-    std::vector<Korva_EmployeeNoInfo> employeeNoList;
-    std::vector<Korva_CardNo> cardNoList;
+    std::vector<Korva_EmployeeNoInfo> EmployeeNoList;
+    std::vector<Korva_CardNo> CardNoList;
     std::string operateType;
     std::vector<int> terminalNoList;
     PROTOCOL_INBOUND_RECORD(Korva_CardInfoDelCond)

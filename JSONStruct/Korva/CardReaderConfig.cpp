@@ -5,7 +5,7 @@
 namespace protocol {
 
 PROTOCOL_INBOUND_SCHEMA(Korva_CardReaderCfgReq, "CardReaderCfg") {
-    return cardreaderkeys::configuration<Self>(&Self::fpAlgorithmVersion);
+    return cardreaderkeys::configuration<Self>(&Self::FPAlgorithmVersion);
 }
 
 }  // namespace protocol

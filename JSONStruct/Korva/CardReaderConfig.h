@@ -50,7 +50,7 @@ struct Korva_CardReaderCfgReq : IInboundData {
     int fingerPrintNum = 0;
     std::string defaultVerifyMode;
     int faceRecogizeEnable = 0;
-    std::string fpAlgorithmVersion;
+    std::string FPAlgorithmVersion;
     std::string cardReaderVersion;
     bool enableReverseCardNo = false;
     int independSwipeIntervals = 0;

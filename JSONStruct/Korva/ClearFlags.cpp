@@ -23,7 +23,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_ClearPlansFlags, "ClearFlags") {
 
 PROTOCOL_INBOUND_SCHEMA(Korva_ClearPlansCfg, "ClearPlansCfg") {
     return {
-        key("ClearFlags", &Self::clearFlags),
+        key("ClearFlags", &Self::ClearFlags),
     };
 }
 
@@ -37,19 +37,19 @@ PROTOCOL_INBOUND_SCHEMA(Korva_ClearFlags, "ClearFlags") {
 
 PROTOCOL_INBOUND_SCHEMA(Korva_ClearGroupCfg, "ClearGroupCfg") {
     return {
-        key("ClearFlags", &Self::clearFlags),
+        key("ClearFlags", &Self::ClearFlags),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_ClearAntiSneakCfg, "ClearAntiSneakCfg") {
     return {
-        key("ClearFlags", &Self::clearFlags),
+        key("ClearFlags", &Self::ClearFlags),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_ClearEventCardLinkageCfg, "ClearEventCardLinkageCfg") {
     return {
-        key("ClearFlags", &Self::clearFlags),
+        key("ClearFlags", &Self::ClearFlags),
     };
 }
 

@@ -24,7 +24,7 @@ struct Korva_ClearPlansFlags : IInboundData {
 };
 
 struct Korva_ClearPlansCfg : IInboundData {
-    Korva_ClearPlansFlags clearFlags;
+    Korva_ClearPlansFlags ClearFlags;
     PROTOCOL_INBOUND_RECORD(Korva_ClearPlansCfg)
 };
 
@@ -37,17 +37,17 @@ struct Korva_ClearFlags : IInboundData {
 };
 
 struct Korva_ClearGroupCfg : IInboundData {
-    Korva_ClearFlags clearFlags;
+    Korva_ClearFlags ClearFlags;
     PROTOCOL_INBOUND_RECORD(Korva_ClearGroupCfg)
 };
 
 struct Korva_ClearAntiSneakCfg : IInboundData {
-    Korva_ClearFlags clearFlags;
+    Korva_ClearFlags ClearFlags;
     PROTOCOL_INBOUND_RECORD(Korva_ClearAntiSneakCfg)
 };
 
 struct Korva_ClearEventCardLinkageCfg : IInboundData {
-    Korva_ClearFlags clearFlags;
+    Korva_ClearFlags ClearFlags;
     PROTOCOL_INBOUND_RECORD(Korva_ClearEventCardLinkageCfg)
 };
 

@@ -22,7 +22,7 @@ PROTOCOL_INBOUND_SCHEMA(KORVA_PPPVResponseStatus, "PPPVResponseStatus") {
         key("status", &Self::status),
         key("reason", &Self::reason),
         key("employeeNo", &Self::employeeNo),
-        key("PPID", &Self::ppid),
+        key("PPID", &Self::PPID),
     };
 }
 

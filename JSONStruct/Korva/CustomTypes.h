@@ -22,7 +22,7 @@ struct KORVA_PPPVResponseStatus : IInboundData {
     std::string status;
     std::string reason;
     std::string employeeNo;
-    int ppid = 0;
+    int PPID = 0;
     PROTOCOL_INBOUND_RECORD(KORVA_PPPVResponseStatus)
 };
 

@@ -6,7 +6,7 @@ namespace protocol {
 
 PROTOCOL_INBOUND_SCHEMA(ACS_DeviceConfig, "AcsCfg") {
     return {
-        key("RS485Backup", &Self::rs485Backup).onlyIfRead(),
+        key("RS485Backup", &Self::RS485Backup).onlyIfRead(),
         key("showCapPic", &Self::showCapPic).onlyIfRead(),
         key("showUserInfo", &Self::showUserInfo).onlyIfRead(),
         key("overlayUserInfo", &Self::overlayUserInfo).onlyIfRead(),
@@ -16,7 +16,7 @@ PROTOCOL_INBOUND_SCHEMA(ACS_DeviceConfig, "AcsCfg") {
         key("inputCardNo", &Self::inputCardNo).onlyIfRead(),
         key("enableWifiDetect", &Self::enableWifiDetect).onlyIfRead(),
         key("enable3G4G", &Self::enable3G4G).onlyIfRead(),
-        key("QRCodeEnabled", &Self::qrCodeEnabled).onlyIfRead(),
+        key("QRCodeEnabled", &Self::QRCodeEnabled).onlyIfRead(),
         key("protocol", &Self::protocol).onlyIfRead(),
         key("enableCaptureCertificate", &Self::enableCaptureCertificate).readOnly(),
         key("showPicture", &Self::showPicture).readOnly(),
@@ -27,7 +27,7 @@ PROTOCOL_INBOUND_SCHEMA(ACS_DeviceConfig, "AcsCfg") {
         key("thermalPictureEnabled", &Self::thermalPictureEnabled).readOnly(),
         key("thermalIp", &Self::thermalIp).readOnly(),
         key("highestThermalThreshold", &Self::highestThermalThreshold).readOnly(),
-        key("QRCodeEnabled", &Self::qrCodeEnabledCopy).readOnly().sharedKey(),  // the same item read a second time
+        key("QRCodeEnabled", &Self::QRCodeEnabledCopy).readOnly().sharedKey(),  // the same item read a second time
         key("remoteCheckDoorEnabled", &Self::remoteCheckDoorEnabled).readOnly(),
         key("checkChannelType", &Self::checkChannelType).readOnly(),
         key("channelIp", &Self::channelIp).readOnly(),

@@ -8,7 +8,7 @@
 namespace protocol {
 
 struct ACS_DeviceConfig : IInboundData {
-    bool rs485Backup = false;
+    bool RS485Backup = false;
     bool showCapPic = false;
     bool showUserInfo = false;
     bool overlayUserInfo = false;
@@ -18,7 +18,7 @@ struct ACS_DeviceConfig : IInboundData {
     bool inputCardNo = false;
     bool enableWifiDetect = false;
     bool enable3G4G = false;
-    bool qrCodeEnabled = false;
+    bool QRCodeEnabled = false;
     std::string protocol;
     bool enableCaptureCertificate = false;
     bool showPicture = false;
@@ -29,7 +29,7 @@ struct ACS_DeviceConfig : IInboundData {
     bool thermalPictureEnabled = false;
     std::string thermalIp;
     double highestThermalThreshold = 0.0;
-    bool qrCodeEnabledCopy = false;
+    bool QRCodeEnabledCopy = false;
     bool remoteCheckDoorEnabled = false;
     std::string checkChannelType;
     std::string channelIp;

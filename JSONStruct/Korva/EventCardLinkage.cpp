@@ -28,7 +28,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_EmployeeInfo, "EmployeeInfo") {
 
 PROTOCOL_INBOUND_SCHEMA(Korva_MacAddrLinkageInfo, "MacAddrLinkageInfo") {
     return {
-        key("MACAddr", &Self::macAddr),
+        key("MACAddr", &Self::MACAddr),
     };
 }
 
@@ -48,13 +48,13 @@ PROTOCOL_INBOUND_SCHEMA(Korva_EventLinkageInfo, "EventLinkageInfo") {
 PROTOCOL_INBOUND_SCHEMA(Korva_EventCardLinkageCfg, "EventCardLinkageCfg") {
     return {
         key("proMode", &Self::proMode),
-        key("EventLinkageInfo", &Self::eventLinkageInfo).writtenWhen(&byEvent),
-        key("CardNoLinkageInfo", &Self::cardNoLinkageInfo).writtenWhen(&byCard),
-        key("MacAddrLinkageInfo", &Self::macAddrLinkageInfo).writtenWhen(&byMac),
-        key("EmployeeInfo", &Self::employeeInfo).writtenWhen(&byEmployee),
+        key("EventLinkageInfo", &Self::EventLinkageInfo).writtenWhen(&byEvent),
+        key("CardNoLinkageInfo", &Self::CardNoLinkageInfo).writtenWhen(&byCard),
+        key("MacAddrLinkageInfo", &Self::MacAddrLinkageInfo).writtenWhen(&byMac),
+        key("EmployeeInfo", &Self::EmployeeInfo).writtenWhen(&byEmployee),
         key("eventSourceID", &Self::eventSourceID),
         key("alarmout", &Self::alarmout),
-        key("ReaderAlarmout", &Self::readerAlarmout),
+        key("ReaderAlarmout", &Self::ReaderAlarmout),
         key("openDoor", &Self::openDoor),
         key("closeDoor", &Self::closeDoor),
         key("alwaysOpen", &Self::alwaysOpen),

@@ -22,7 +22,7 @@ struct Korva_EmployeeInfo : IInboundData {
 };
 
 struct Korva_MacAddrLinkageInfo : IInboundData {
-    std::string macAddr;
+    std::string MACAddr;
     PROTOCOL_INBOUND_RECORD(Korva_MacAddrLinkageInfo)
 };
 
@@ -39,13 +39,13 @@ struct Korva_EventLinkageInfo : IInboundData {
 
 struct Korva_EventCardLinkageCfg : IInboundData {
     std::string proMode;
-    Korva_EventLinkageInfo eventLinkageInfo;
-    Korva_CardNoLinkageInfo cardNoLinkageInfo;
-    Korva_MacAddrLinkageInfo macAddrLinkageInfo;
-    Korva_EmployeeInfo employeeInfo;
+    Korva_EventLinkageInfo EventLinkageInfo;
+    Korva_CardNoLinkageInfo CardNoLinkageInfo;
+    Korva_MacAddrLinkageInfo MacAddrLinkageInfo;
+    Korva_EmployeeInfo EmployeeInfo;
     int eventSourceID = 0;
     std::vector<int> alarmout;
-    std::vector<Korva_ReaderAlar> readerAlarmout;
+    std::vector<Korva_ReaderAlar> ReaderAlarmout;
     std::vector<int> openDoor;
     std::vector<int> closeDoor;
     std::vector<int> alwaysOpen;

@@ -18,7 +18,7 @@ std::vector<schema::Field> regionKeys() {
 template <class R>
 std::vector<schema::Field> healthKeys() {
     using D = schema::Def<R>;
-    return {D::key("healthCode", &R::healthCode), D::key("NADCode", &R::nadCode),
+    return {D::key("healthCode", &R::healthCode), D::key("NADCode", &R::NADCode),
             D::key("travelCode", &R::travelCode), D::key("vaccineStatus", &R::vaccineStatus)};
 }
 
@@ -26,8 +26,8 @@ std::vector<schema::Field> healthKeys() {
 template <class R>
 std::vector<schema::Field> gatewayChannelKeys() {
     using D = schema::Def<R>;
-    return join({{D::key("InternetAccess", &R::internetAccess), D::key("type", &R::type),
-                  D::key("MACAddr", &R::macAddr)},
+    return join({{D::key("InternetAccess", &R::InternetAccess), D::key("type", &R::type),
+                  D::key("MACAddr", &R::MACAddr)},
                  channelControllerKeys<R>(),
                  {D::key("userType", &R::userType), D::key("currentVerifyMode", &R::currentVerifyMode)}});
 }
@@ -38,11 +38,11 @@ std::vector<schema::Field> eventCaptureKeys() {
     using D = schema::Def<R>;
     return {
         D::key("currentEvent", &R::currentEvent),
-        D::key("QRCodeInfo", &R::qrCodeInfo),
+        D::key("QRCodeInfo", &R::QRCodeInfo),
         D::key("thermometryUnit", &R::thermometryUnit),
         D::key("currTemperature", &R::currTemperature),
         D::key("isAbnomalTemperature", &R::isAbnomalTemperature),
-        D::key("RegionCoordinates", &R::regionCoordinates),
+        D::key("RegionCoordinates", &R::RegionCoordinates),
         D::key("remoteCheck", &R::remoteCheck),
         D::key("mask", &R::mask),
         D::key("frontSerialNo", &R::frontSerialNo),
@@ -60,15 +60,15 @@ PROTOCOL_INBOUND_SCHEMA(Korva_AcsEventUnit, "Info") {
         eventHead<Self>(),
         {key("name", &Self::name_)},
         readerKeys<Self>(),
-        {key("RS485No", &Self::rs485No)},
+        {key("RS485No", &Self::RS485No)},
         controllerKeys<Self>(),
         gatewayChannelKeys<Self>(),
         {
-            key("QRCodeInfo", &Self::qrCodeInfo),
+            key("QRCodeInfo", &Self::QRCodeInfo),
             key("thermometryUnit", &Self::thermometryUnit),
             key("currTemperature", &Self::currTemperature),
             key("isAbnomalTemperature", &Self::isAbnomalTemperature),
-            key("RegionCoordinates", &Self::regionCoordinates),
+            key("RegionCoordinates", &Self::RegionCoordinates),
             key("mask", &Self::mask),
             key("pictureURL", &Self::pictureURL),
             key("filename", &Self::filename),
@@ -80,13 +80,13 @@ PROTOCOL_INBOUND_SCHEMA(Korva_AcsEventUnit, "Info") {
             key("thermalPicUrl", &Self::thermalPicUrl),
             key("appType", &Self::appType),
             key("hasRecord", &Self::hasRecord),
-            key("RecordInfo", &Self::recordInfo),
+            key("RecordInfo", &Self::RecordInfo),
         },
     }));
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_AcsEvent, "AcsEvent") {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(Korva_RegionCoordinatesRsp) {
@@ -121,7 +121,7 @@ PROTOCOL_REPLY_SCHEMA(Korva_AccessControllerEventRsp) {
         },
         readerKeys<Self>(),
         {
-            key("RS485No", &Self::rs485No),
+            key("RS485No", &Self::RS485No),
             key("multiCardGroupNo", &Self::multiCardGroupNo),
             key("accessChannel", &Self::accessChannel),
             key("deviceNo", &Self::deviceNo),
@@ -148,7 +148,7 @@ PROTOCOL_REPLY_SCHEMA(Korva_AccessControllerEventRsp) {
             key("helmet", &Self::helmet),
             key("purePwdVerifyEnable", &Self::purePwdVerifyEnable),
             key("appType", &Self::appType),
-            key("HealthInfo", &Self::healthInfo),
+            key("HealthInfo", &Self::HealthInfo),
             key("meetingID", &Self::meetingID),
             key("hasRecord", &Self::hasRecord),
             key("alcoholDetectionInfo", &Self::alcoholDetectionInfo),
@@ -159,8 +159,8 @@ PROTOCOL_REPLY_SCHEMA(Korva_AccessControllerEventRsp) {
 PROTOCOL_REPLY_SCHEMA(Korva_AccessControlEventResponse) {
     std::vector<Field> keys;
     for (Field& f : notificationkeys::head<Self>()) keys.push_back(f);
-    keys.push_back(key("AccessControllerEvent", &Self::accessControllerEvent));
-    keys.push_back(key("URLCertificationType", &Self::urlCertificationType));
+    keys.push_back(key("AccessControllerEvent", &Self::AccessControllerEvent));
+    keys.push_back(key("URLCertificationType", &Self::URLCertificationType));
     return Schema(std::move(keys));
 }
 
@@ -225,7 +225,7 @@ PROTOCOL_REPLY_SCHEMA(Korva_VoiceTalkEvent) {
 PROTOCOL_REPLY_SCHEMA(Korva_VoiceTalkEventResponse) {
     std::vector<Field> keys;
     for (Field& f : notificationkeys::head<Self>()) keys.push_back(f);
-    keys.push_back(key("VoiceTalkEvent", &Self::voiceTalkEvent));
+    keys.push_back(key("VoiceTalkEvent", &Self::VoiceTalkEvent));
     return Schema(std::move(keys));
 }
 
@@ -246,7 +246,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfo) {
         key("sex", &Self::sex),
         key("birth", &Self::birth),
         key("addr", &Self::addr),
-        key("IDCardNo", &Self::idCardNo),
+        key("IDCardNo", &Self::IDCardNo),
         key("issuingAuthority", &Self::issuingAuthority),
         key("startDate", &Self::startDate),
         key("endDate", &Self::endDate),
@@ -273,33 +273,33 @@ PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvent) {
         },
         eventCaptureKeys<Self>(),
         {
-            key("IDCardInfo", &Self::idCardInfo),
+            key("IDCardInfo", &Self::IDCardInfo),
             key("capturePicUrl", &Self::capturePicUrl),
-            key("IDCardPic", &Self::idCardPic),
+            key("IDCardPic", &Self::IDCardPic),
             key("visibleLightPicUrl", &Self::visibleLightPicUrl),
             key("thermalPicUrl", &Self::thermalPicUrl),
             key("helmet", &Self::helmet),
             key("dateTime", &Self::dateTime),
-            key("HealthInfo", &Self::healthInfo),
-            key("PhysicalInfo", &Self::physicalInfo),
+            key("HealthInfo", &Self::HealthInfo),
+            key("PhysicalInfo", &Self::PhysicalInfo),
         },
     }));
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEvents) {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInfoEventData) {
     return {
-        key("IDCardInfoEvent", &Self::idCardInfoEvent),
+        key("IDCardInfoEvent", &Self::IDCardInfoEvent),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_IDCardInforEventRsp) {
     std::vector<Field> keys;
     for (Field& f : notificationkeys::head<Self>()) keys.push_back(f);
-    keys.push_back(key("IDCardInfoEvent", &Self::idCardInfoEvent));
+    keys.push_back(key("IDCardInfoEvent", &Self::IDCardInfoEvent));
     return Schema(std::move(keys));
 }
 
@@ -307,7 +307,7 @@ PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventInfo) {
     return {
         key("deviceName", &Self::deviceName),
         key("serialNo", &Self::serialNo),
-        key("QRCodeInfo", &Self::qrCodeInfo),
+        key("QRCodeInfo", &Self::QRCodeInfo),
         key("thermometryUnit", &Self::thermometryUnit),
         key("currTemperature", &Self::currTemperature),
         key("isAbnomalTemperature", &Self::isAbnomalTemperature),
@@ -320,12 +320,12 @@ PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventInfo) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEvent) {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_QRCodeEventData) {
     return {
-        key("QRCodeEvent", &Self::qrCodeEvent),
+        key("QRCodeEvent", &Self::QRCodeEvent),
     };
 }
 
@@ -343,12 +343,12 @@ PROTOCOL_REPLY_SCHEMA(KORVA_TemperatureInfo) {
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEvent) {
-    return searchresultkeys::withList("InfoList", &Self::infoList);
+    return searchresultkeys::withList("InfoList", &Self::InfoList);
 }
 
 PROTOCOL_REPLY_SCHEMA(KORVA_FaceTemperatureEventData) {
     return {
-        key("FaceTemperatureEvent", &Self::faceTemperatureEvent),
+        key("FaceTemperatureEvent", &Self::FaceTemperatureEvent),
     };
 }
 

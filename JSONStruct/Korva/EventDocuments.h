@@ -35,16 +35,16 @@ struct Korva_AcsEventUnit : IInboundData {
     int alarmInNo = 0;
     int alarmOutNo = 0;
     int caseSensorNo = 0;
-    int rs485No = 0;
+    int RS485No = 0;
     int multiCardGroupNo = 0;
     int accessChannel = 0;
     int deviceNo = 0;
     int distractControlNo = 0;
     std::string employeeNoString;
     int localControllerID = 0;
-    int internetAccess = 0;
+    int InternetAccess = 0;
     int type = 0;
-    std::string macAddr;
+    std::string MACAddr;
     int swipeCardType = 0;
     int serialNo = 0;
     int channelControllerID = 0;
@@ -53,11 +53,11 @@ struct Korva_AcsEventUnit : IInboundData {
     int channelControllerIREmitterID = 0;
     std::string userType;
     std::string currentVerifyMode;
-    std::string qrCodeInfo;
+    std::string QRCodeInfo;
     std::string thermometryUnit;
     double currTemperature = 0.0;
     bool isAbnomalTemperature = false;
-    Korva_RegionCoordinates regionCoordinates;
+    Korva_RegionCoordinates RegionCoordinates;
     std::string mask;
     std::string pictureURL;
     std::string filename;
@@ -69,7 +69,7 @@ struct Korva_AcsEventUnit : IInboundData {
     std::string thermalPicUrl;
     std::string appType;
     bool hasRecord = false;
-    Korva_RecordInfo recordInfo;
+    Korva_RecordInfo RecordInfo;
     PROTOCOL_INBOUND_RECORD(Korva_AcsEventUnit)
 };
 
@@ -79,7 +79,7 @@ struct Korva_AcsEvent : IInboundData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<Korva_AcsEventUnit> infoList;
+    std::vector<Korva_AcsEventUnit> InfoList;
     PROTOCOL_INBOUND_RECORD(Korva_AcsEvent)
 };
 
@@ -91,7 +91,7 @@ struct Korva_RegionCoordinatesRsp : IReturnData {
 
 struct Korva_HealthInfoRsp : IReturnData {
     int healthCode = 0;
-    int nadCode = 0;
+    int NADCode = 0;
     int travelCode = 0;
     int vaccineStatus = 0;
     PROTOCOL_RECORD(Korva_HealthInfoRsp)
@@ -129,7 +129,7 @@ struct Korva_AccessControllerEventRsp : IReturnData {
     int alarmInNo = 0;
     int alarmOutNo = 0;
     int caseSensorNo = 0;
-    int rs485No = 0;
+    int RS485No = 0;
     int multiCardGroupNo = 0;
     int accessChannel = 0;
     int deviceNo = 0;
@@ -138,9 +138,9 @@ struct Korva_AccessControllerEventRsp : IReturnData {
     std::string employeeNoString;
     std::string employeeName;
     int localControllerID = 0;
-    int internetAccess = 0;
+    int InternetAccess = 0;
     int type = 0;
-    std::string macAddr;
+    std::string MACAddr;
     int swipeCardType = 0;
     int serialNo = 0;
     int channelControllerID = 0;
@@ -150,11 +150,11 @@ struct Korva_AccessControllerEventRsp : IReturnData {
     std::string userType;
     std::string currentVerifyMode;
     bool currentEvent = false;
-    std::string qrCodeInfo;
+    std::string QRCodeInfo;
     std::string thermometryUnit;
     double currTemperature = 0.0;
     bool isAbnomalTemperature = false;
-    Korva_RegionCoordinatesRsp regionCoordinates;
+    Korva_RegionCoordinatesRsp RegionCoordinates;
     bool remoteCheck = false;
     std::string mask;
     int frontSerialNo = 0;
@@ -172,7 +172,7 @@ struct Korva_AccessControllerEventRsp : IReturnData {
     std::string helmet;
     bool purePwdVerifyEnable = false;
     std::string appType;
-    Korva_HealthInfoRsp healthInfo;
+    Korva_HealthInfoRsp HealthInfo;
     std::string meetingID;
     bool hasRecord = false;
     Korva_AlcoholDetection alcoholDetectionInfo;
@@ -193,8 +193,8 @@ struct Korva_AccessControlEventResponse : IReturnData {
     std::string eventState;
     std::string eventDescription;
     std::string deviceID;
-    Korva_AccessControllerEventRsp accessControllerEvent;
-    std::string urlCertificationType;
+    Korva_AccessControllerEventRsp AccessControllerEvent;
+    std::string URLCertificationType;
     PROTOCOL_RECORD(Korva_AccessControlEventResponse)
 };
 
@@ -268,7 +268,7 @@ struct Korva_VoiceTalkEventResponse : IReturnData {
     std::string eventState;
     std::string eventDescription;
     std::string deviceID;
-    Korva_VoiceTalkEvent voiceTalkEvent;
+    Korva_VoiceTalkEvent VoiceTalkEvent;
     PROTOCOL_RECORD(Korva_VoiceTalkEventResponse)
 };
 
@@ -280,7 +280,7 @@ struct KORVA_PhysicalInfo : IReturnData {
 
 struct KORVA_HealthInfo : IReturnData {
     int healthCode = 0;
-    int nadCode = 0;
+    int NADCode = 0;
     int travelCode = 0;
     int vaccineStatus = 0;
     PROTOCOL_RECORD(KORVA_HealthInfo)
@@ -292,7 +292,7 @@ struct KORVA_IDCardInfo : IReturnData {
     std::string sex;
     std::string birth;
     std::string addr;
-    std::string idCardNo;
+    std::string IDCardNo;
     std::string issuingAuthority;
     std::string startDate;
     std::string endDate;
@@ -328,23 +328,23 @@ struct KORVA_IDCardInfoEvent : IReturnData {
     int deviceNo = 0;
     int serialNo = 0;
     bool currentEvent = false;
-    std::string qrCodeInfo;
+    std::string QRCodeInfo;
     std::string thermometryUnit;
     double currTemperature = 0.0;
     bool isAbnomalTemperature = false;
-    KORVA_RegionCoordinates regionCoordinates;
+    KORVA_RegionCoordinates RegionCoordinates;
     bool remoteCheck = false;
     std::string mask;
     int frontSerialNo = 0;
-    KORVA_IDCardInfo idCardInfo;
+    KORVA_IDCardInfo IDCardInfo;
     std::string capturePicUrl;
-    std::string idCardPic;
+    std::string IDCardPic;
     std::string visibleLightPicUrl;
     std::string thermalPicUrl;
     std::string helmet;
     std::string dateTime;
-    KORVA_HealthInfo healthInfo;
-    KORVA_PhysicalInfo physicalInfo;
+    KORVA_HealthInfo HealthInfo;
+    KORVA_PhysicalInfo PhysicalInfo;
     PROTOCOL_RECORD(KORVA_IDCardInfoEvent)
 };
 
@@ -354,12 +354,12 @@ struct KORVA_IDCardInfoEvents : IReturnData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<KORVA_IDCardInfoEvent> infoList;
+    std::vector<KORVA_IDCardInfoEvent> InfoList;
     PROTOCOL_RECORD(KORVA_IDCardInfoEvents)
 };
 
 struct KORVA_IDCardInfoEventData : IReturnData {
-    KORVA_IDCardInfoEvents idCardInfoEvent;
+    KORVA_IDCardInfoEvents IDCardInfoEvent;
     PROTOCOL_RECORD(KORVA_IDCardInfoEventData)
 };
 
@@ -377,14 +377,14 @@ struct KORVA_IDCardInforEventRsp : IReturnData {
     std::string eventState;
     std::string eventDescription;
     std::string deviceID;
-    KORVA_IDCardInfoEvent idCardInfoEvent;
+    KORVA_IDCardInfoEvent IDCardInfoEvent;
     PROTOCOL_RECORD(KORVA_IDCardInforEventRsp)
 };
 
 struct KORVA_QRCodeEventInfo : IReturnData {
     std::string deviceName;
     int serialNo = 0;
-    std::string qrCodeInfo;
+    std::string QRCodeInfo;
     std::string thermometryUnit;
     double currTemperature = 0.0;
     bool isAbnomalTemperature = false;
@@ -401,12 +401,12 @@ struct KORVA_QRCodeEvent : IReturnData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<KORVA_QRCodeEventInfo> infoList;
+    std::vector<KORVA_QRCodeEventInfo> InfoList;
     PROTOCOL_RECORD(KORVA_QRCodeEvent)
 };
 
 struct KORVA_QRCodeEventData : IReturnData {
-    KORVA_QRCodeEvent qrCodeEvent;
+    KORVA_QRCodeEvent QRCodeEvent;
     PROTOCOL_RECORD(KORVA_QRCodeEventData)
 };
 
@@ -430,12 +430,12 @@ struct KORVA_FaceTemperatureEvent : IReturnData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<KORVA_TemperatureInfo> infoList;
+    std::vector<KORVA_TemperatureInfo> InfoList;
     PROTOCOL_RECORD(KORVA_FaceTemperatureEvent)
 };
 
 struct KORVA_FaceTemperatureEventData : IReturnData {
-    KORVA_FaceTemperatureEvent faceTemperatureEvent;
+    KORVA_FaceTemperatureEvent FaceTemperatureEvent;
     PROTOCOL_RECORD(KORVA_FaceTemperatureEventData)
 };
 

@@ -19,7 +19,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_GroupCfg, "Grou") {
         key("enable", &Self::enable),
         key("enableOfflineVerifyMode", &Self::enableOfflineVerifyMode),
         key("templateNo", &Self::templateNo),
-        key("GroupCombination", &Self::groupCombination).notRecorded(),
+        key("GroupCombination", &Self::GroupCombination).notRecorded(),
     };
 }
 
@@ -27,7 +27,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_MultiCardCfg, "MultiCardCfg") {
     return {
         key("enable", &Self::enable),
         key("swipeIntervalTimeout", &Self::swipeIntervalTimeout),
-        key("GroupCfg", &Self::groupCfg).notRecorded(),
+        key("GroupCfg", &Self::GroupCfg).notRecorded(),
     };
 }
 

@@ -20,14 +20,14 @@ struct Korva_GroupCfg : IInboundData {
     bool enable = false;
     bool enableOfflineVerifyMode = false;
     int templateNo = 0;
-    std::vector<Korva_GroupCombina> groupCombination;
+    std::vector<Korva_GroupCombina> GroupCombination;
     PROTOCOL_INBOUND_RECORD(Korva_GroupCfg)
 };
 
 struct Korva_MultiCardCfg : IInboundData {
     bool enable = false;
     int swipeIntervalTimeout = 0;
-    std::vector<Korva_GroupCfg> groupCfg;
+    std::vector<Korva_GroupCfg> GroupCfg;
     PROTOCOL_INBOUND_RECORD(Korva_MultiCardCfg)
 };
 

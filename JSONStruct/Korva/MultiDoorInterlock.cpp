@@ -15,7 +15,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_MultiDoorGroup, "MultiDoorGroup") {
 PROTOCOL_INBOUND_SCHEMA(Korva_MultiDoorInterLockCfg, "MultiDoorInterLockCfg") {
     return {
         key("enable", &Self::enable),
-        key("MultiDoorGroup", &Self::multiDoorGroup),
+        key("MultiDoorGroup", &Self::MultiDoorGroup),
     };
 }
 

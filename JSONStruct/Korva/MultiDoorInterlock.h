@@ -16,7 +16,7 @@ struct Korva_MultiDoorGroup : IInboundData {
 
 struct Korva_MultiDoorInterLockCfg : IInboundData {
     bool enable = false;
-    std::vector<Korva_MultiDoorGroup> multiDoorGroup;
+    std::vector<Korva_MultiDoorGroup> MultiDoorGroup;
     PROTOCOL_INBOUND_RECORD(Korva_MultiDoorInterLockCfg)
 };
 

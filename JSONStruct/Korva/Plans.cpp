@@ -17,7 +17,7 @@ template <class R>
 std::vector<schema::Field> weekEntryKeys(const char* stateKey, std::string R::*state) {
     using D = schema::Def<R>;
     return {D::key("week", &R::week), D::key("id", &R::id), D::key("enable", &R::enable),
-            D::key(stateKey, state), D::key("TimeSegment", &R::timeSegment)};
+            D::key(stateKey, state), D::key("TimeSegment", &R::TimeSegment)};
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_VerifyWeekPlan, "WeekPlanCfg") {
 PROTOCOL_INBOUND_SCHEMA(Korva_VerifyWeekPlanCfg, "VerifyWeekPlanCfg") {
     return {
         key("enable", &Self::enable),
-        key("WeekPlanCfg", &Self::weekPlanCfg),
+        key("WeekPlanCfg", &Self::WeekPlanCfg),
     };
 }
 
@@ -56,7 +56,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_DoorStatusWeekPlan, "WeekPlanCfg") {
 PROTOCOL_INBOUND_SCHEMA(Korva_DoorStatusWeekPlanCfg, "DoorStatusWeekPlanCfg") {
     return {
         key("enable", &Self::enable),
-        key("WeekPlanCfg", &Self::weekPlanCfg),
+        key("WeekPlanCfg", &Self::WeekPlanCfg),
     };
 }
 
@@ -65,7 +65,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_doorStatusHolidayPlan, "HolidayPlanCfg") {
         key("id", &Self::id),
         key("enable", &Self::enable),
         key("doorStatus", &Self::doorStatus),
-        key("TimeSegment", &Self::timeSegment),
+        key("TimeSegment", &Self::TimeSegment),
     };
 }
 
@@ -74,7 +74,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_DoorStatusHolidayPlanCfg, "DoorStatusHolidayPlanCf
         key("enable", &Self::enable),
         key("beginDate", &Self::beginDate),
         key("endDate", &Self::endDate),
-        key("HolidayPlanCfg", &Self::holidayPlanCfg),
+        key("HolidayPlanCfg", &Self::HolidayPlanCfg),
     };
 }
 
@@ -101,7 +101,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_UserRightWeekPlan, "WeekPlanCfg") {
         key("week", &Self::week),
         key("id", &Self::id),
         key("enable", &Self::enable),
-        key("TimeSegment", &Self::timeSegment),
+        key("TimeSegment", &Self::TimeSegment),
         key("authenticationTimesEnabled", &Self::authenticationTimesEnabled),
         key("authenticationTimes", &Self::authenticationTimes),
     };
@@ -110,7 +110,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_UserRightWeekPlan, "WeekPlanCfg") {
 PROTOCOL_INBOUND_SCHEMA(Korva_UserRightWeekPlanCfg, "UserRightWeekPlanCfg") {
     return {
         key("enable", &Self::enable),
-        key("WeekPlanCfg", &Self::weekPlanCfg),
+        key("WeekPlanCfg", &Self::WeekPlanCfg),
     };
 }
 
@@ -118,7 +118,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_UserRightHolidayPlan, "HolidayPlanCfg") {
     return {
         key("id", &Self::id),
         key("enable", &Self::enable),
-        key("TimeSegment", &Self::timeSegment),
+        key("TimeSegment", &Self::TimeSegment),
         key("authenticationTimesEnabled", &Self::authenticationTimesEnabled),
         key("authenticationTimes", &Self::authenticationTimes),
     };
@@ -130,7 +130,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_UserRightHolidayPlanCfg, "UserRightHolidayPlanCfg"
         key("holidayPlanName", &Self::holidayPlanName),
         key("beginDate", &Self::beginDate),
         key("endDate", &Self::endDate),
-        key("HolidayPlanCfg", &Self::holidayPlanCfg),
+        key("HolidayPlanCfg", &Self::HolidayPlanCfg),
     };
 }
 

@@ -19,13 +19,13 @@ struct Korva_VerifyWeekPlan : IInboundData {
     int id = 0;
     bool enable = false;
     std::string verifyMode;
-    Korva_TimeSegment timeSegment;
+    Korva_TimeSegment TimeSegment;
     PROTOCOL_INBOUND_RECORD(Korva_VerifyWeekPlan)
 };
 
 struct Korva_VerifyWeekPlanCfg : IInboundData {
     bool enable = false;
-    std::vector<Korva_VerifyWeekPlan> weekPlanCfg;
+    std::vector<Korva_VerifyWeekPlan> WeekPlanCfg;
     PROTOCOL_INBOUND_RECORD(Korva_VerifyWeekPlanCfg)
 };
 
@@ -47,13 +47,13 @@ struct Korva_DoorStatusWeekPlan : IInboundData {
     int id = 0;
     bool enable = false;
     std::string doorStatus;
-    Korva_TimeSegment timeSegment;
+    Korva_TimeSegment TimeSegment;
     PROTOCOL_INBOUND_RECORD(Korva_DoorStatusWeekPlan)
 };
 
 struct Korva_DoorStatusWeekPlanCfg : IInboundData {
     bool enable = false;
-    std::vector<Korva_DoorStatusWeekPlan> weekPlanCfg;
+    std::vector<Korva_DoorStatusWeekPlan> WeekPlanCfg;
     PROTOCOL_INBOUND_RECORD(Korva_DoorStatusWeekPlanCfg)
 };
 
@@ -61,7 +61,7 @@ struct Korva_doorStatusHolidayPlan : IInboundData {
     int id = 0;
     bool enable = false;
     std::string doorStatus;
-    Korva_TimeSegment timeSegment;
+    Korva_TimeSegment TimeSegment;
     PROTOCOL_INBOUND_RECORD(Korva_doorStatusHolidayPlan)
 };
 
@@ -69,7 +69,7 @@ struct Korva_DoorStatusHolidayPlanCfg : IInboundData {
     bool enable = false;
     std::string beginDate;
     std::string endDate;
-    std::vector<Korva_doorStatusHolidayPlan> holidayPlanCfg;
+    std::vector<Korva_doorStatusHolidayPlan> HolidayPlanCfg;
     PROTOCOL_INBOUND_RECORD(Korva_DoorStatusHolidayPlanCfg)
 };
 
@@ -97,7 +97,7 @@ struct Korva_UserRightWeekPlan : IInboundData {
     std::string week;
     int id = 0;
     bool enable = false;
-    Korva_TimeSegment timeSegment;
+    Korva_TimeSegment TimeSegment;
     bool authenticationTimesEnabled = false;
     int authenticationTimes = 0;
     PROTOCOL_INBOUND_RECORD(Korva_UserRightWeekPlan)
@@ -105,14 +105,14 @@ struct Korva_UserRightWeekPlan : IInboundData {
 
 struct Korva_UserRightWeekPlanCfg : IInboundData {
     bool enable = false;
-    std::vector<Korva_UserRightWeekPlan> weekPlanCfg;
+    std::vector<Korva_UserRightWeekPlan> WeekPlanCfg;
     PROTOCOL_INBOUND_RECORD(Korva_UserRightWeekPlanCfg)
 };
 
 struct Korva_UserRightHolidayPlan : IInboundData {
     int id = 0;
     bool enable = false;
-    Korva_TimeSegment timeSegment;
+    Korva_TimeSegment TimeSegment;
     bool authenticationTimesEnabled = false;
     int authenticationTimes = 0;
     PROTOCOL_INBOUND_RECORD(Korva_UserRightHolidayPlan)
@@ -123,7 +123,7 @@ struct Korva_UserRightHolidayPlanCfg : IInboundData {
     std::string holidayPlanName;
     std::string beginDate;
     std::string endDate;
-    std::vector<Korva_UserRightHolidayPlan> holidayPlanCfg;
+    std::vector<Korva_UserRightHolidayPlan> HolidayPlanCfg;
     PROTOCOL_INBOUND_RECORD(Korva_UserRightHolidayPlanCfg)
 };
 

@@ -15,13 +15,13 @@ PROTOCOL_INBOUND_SCHEMA(Korva_NetCenterParam, "NetCenter") {
         key("reportProtocol", &Self::reportProtocol),
         key("devID", &Self::devID),
         key("protocolVersion", &Self::protocolVersion),
-        key("FarlinkKey", &Self::farlinkKey),
+        key("FarlinkKey", &Self::FarlinkKey),
     };
 }
 
 PROTOCOL_INBOUND_SCHEMA(Korva_NetCfg, "NetCfg") {
     return {
-        key("NetCenter", &Self::netCenter),
+        key("NetCenter", &Self::NetCenter),
     };
 }
 
@@ -35,7 +35,7 @@ PROTOCOL_INBOUND_SCHEMA(Korva_ChanAlarmMode, "ChanAlarmMode") {
 PROTOCOL_INBOUND_SCHEMA(Korva_ReportCenterCfg, "ReportCenterCfg") {
     return {
         key("enable", &Self::enable),
-        key("ChanAlarmMode", &Self::chanAlarmMode),
+        key("ChanAlarmMode", &Self::ChanAlarmMode),
     };
 }
 

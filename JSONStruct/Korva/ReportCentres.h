@@ -18,12 +18,12 @@ struct Korva_NetCenterParam : IInboundData {
     std::string reportProtocol;
     std::string devID;
     std::string protocolVersion;
-    std::string farlinkKey;
+    std::string FarlinkKey;
     PROTOCOL_INBOUND_RECORD(Korva_NetCenterParam)
 };
 
 struct Korva_NetCfg : IInboundData {
-    std::vector<Korva_NetCenterParam> netCenter;
+    std::vector<Korva_NetCenterParam> NetCenter;
     PROTOCOL_INBOUND_RECORD(Korva_NetCfg)
 };
 
@@ -35,7 +35,7 @@ struct Korva_ChanAlarmMode : IInboundData {
 
 struct Korva_ReportCenterCfg : IInboundData {
     bool enable = false;
-    std::vector<Korva_ChanAlarmMode> chanAlarmMode;
+    std::vector<Korva_ChanAlarmMode> ChanAlarmMode;
     PROTOCOL_INBOUND_RECORD(Korva_ReportCenterCfg)
 };
 

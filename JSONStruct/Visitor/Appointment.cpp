@@ -10,7 +10,7 @@ template <class R>
 std::vector<schema::Field> appointmentKeys() {
     using D = schema::Def<R>;
     return schema::join({
-        visitorkeys::visitHead<R>(),
+        visitorkeys::visitHead<R>(&R::name_),
         {
             D::key("visitReason", &R::visitReason),
             D::key("receptionistID", &R::receptionistID),

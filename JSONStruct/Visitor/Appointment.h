@@ -22,7 +22,7 @@ struct Appointment : IInboundData {
     int identityType = 0;
     std::string identityCode;
     std::string plateCode;
-    std::string company;  // "Company"
+    std::string Company;
     std::string belongings;
     std::string address;
     std::string remark;
@@ -48,7 +48,7 @@ struct ModifyAppointment : IInboundData {
     int identityType = 0;
     std::string identityCode;
     std::string plateCode;
-    std::string company;  // "Company"
+    std::string Company;
     std::string belongings;
     std::string address;
     std::string remark;
@@ -70,7 +70,7 @@ struct QueryAppointment : IReturnData {
     int identityType = 0;
     std::string identityCode;
     std::string plateCode;
-    std::string company;  // "Company"
+    std::string Company;
     std::string belongings;
     std::string address;
     std::string remark;
@@ -96,7 +96,7 @@ struct AppointmentResult : IReturnData {
     int identityType = 0;
     std::string identityCode;
     std::string plateCode;
-    std::string company;  // "Company"
+    std::string Company;
     std::string belongings;
     std::string address;
     std::string remark;

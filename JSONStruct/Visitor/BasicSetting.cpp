@@ -6,11 +6,11 @@ namespace protocol {
 
 namespace {
 // The item settings and the appointment day, in writer order; the reasons' list follows.
-template <class R>
-std::vector<schema::Field> settingKeys() {
+template <class R, class N>
+std::vector<schema::Field> settingKeys(N R::*name) {
     using D = schema::Def<R>;
     return schema::join({
-        visitorkeys::visitHead<R>(),
+        visitorkeys::visitHead<R>(name),
         {
             D::key("receptionistID", &R::receptionistID),
             D::key("organization", &R::organization),
@@ -30,20 +30,20 @@ std::vector<schema::Field> settingKeys() {
 }  // namespace
 
 PROTOCOL_INBOUND_SCHEMA(VisitReason, "visitReason") {
-    return {key("visitReasonGuid", &Self::visitReasonGuid), key("Name", &Self::name_)};
+    return {key("visitReasonGuid", &Self::visitReasonGuid), key("Name", &Self::Name)};
 }
 PROTOCOL_REPLY_SCHEMA(VisitReasonResult) {
-    return {key("visitReasonGuid", &Self::visitReasonGuid), key("Name", &Self::name)};
+    return {key("visitReasonGuid", &Self::visitReasonGuid), key("Name", &Self::Name)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(BasicSetting, "basicSetting") {
-    std::vector<Field> fields = settingKeys<Self>();
+    std::vector<Field> fields = settingKeys<Self>(&Self::name_);
     fields.push_back(key("visitReasonList", &Self::visitReasonList));
     return fields;
 }
 
 PROTOCOL_REPLY_SCHEMA(QueryBasicSettingResult) {
-    std::vector<Field> fields = settingKeys<Self>();
+    std::vector<Field> fields = settingKeys<Self>(&Self::name);
     fields.push_back(key("visitReasonResultList", &Self::visitReasonResultList));
     return fields;
 }

@@ -7,18 +7,17 @@ namespace protocol {
 
 struct VisitReason : IInboundData {
     std::string visitReasonGuid;
-    std::string name_;  // "Name"
+    std::string Name;
     PROTOCOL_INBOUND_RECORD(VisitReason)
 };
 
 struct VisitReasonResult : IReturnData {
     std::string visitReasonGuid;
-    std::string name;  // "Name"
+    std::string Name;
     PROTOCOL_RECORD(VisitReasonResult)
 };
 
-// The settings as sent. Both setting records name the list of the name item `name_`, so that they share
-// one key table.
+// The settings as sent.
 struct BasicSetting : IInboundData {
     std::vector<int> name_;
     std::vector<int> gender;
@@ -44,7 +43,7 @@ struct BasicSetting : IInboundData {
 
 // The settings as received: the reasons come under "visitReasonResultList".
 struct QueryBasicSettingResult : IReturnData {
-    std::vector<int> name_;
+    std::vector<int> name;
     std::vector<int> gender;
     std::vector<int> phone;
     std::vector<int> visitExpectTime;

@@ -8,14 +8,14 @@ PROTOCOL_INBOUND_SCHEMA(VisitorRight, "VisitorRight") {
     return {
         key("uuid", &Self::uuid).skipEmpty(),
         key("remark", &Self::remark).skipEmpty(),
-        key("default", &Self::isDefault),
+        key("default", &Self::default_),
     };
 }
 
-PROTOCOL_INBOUND_SCHEMA(VisitorRightList, "VisitorRight") { return {key("VisitorRight", &Self::visitorRight)}; }
+PROTOCOL_INBOUND_SCHEMA(VisitorRightList, "VisitorRight") { return {key("VisitorRight", &Self::VisitorRight)}; }
 
 PROTOCOL_INBOUND_SCHEMA(VisitorRightListCfg, "VisitorRightListCfg") {
-    return {key("VisitorRightList", &Self::visitorRightList)};
+    return {key("VisitorRightList", &Self::VisitorRightList)};
 }
 
 PROTOCOL_INBOUND_SCHEMA(VisitorAdvanceParamCfg, "VisitorAdvanceParamCfg") {

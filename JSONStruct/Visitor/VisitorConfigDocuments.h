@@ -8,18 +8,18 @@ namespace protocol {
 struct VisitorRight : IInboundData {
     std::string uuid;    // written only when not empty
     std::string remark;  // written only when not empty
-    bool isDefault = false;  // "default"
+    bool default_ = false;  // "default"
     PROTOCOL_INBOUND_RECORD(VisitorRight)
 };
 
 // One right, nested under "VisitorRight" (its root key too).
 struct VisitorRightList : IInboundData {
-    VisitorRight visitorRight;
+    protocol::VisitorRight VisitorRight;
     PROTOCOL_INBOUND_RECORD(VisitorRightList)
 };
 
 struct VisitorRightListCfg : IInboundData {
-    std::vector<VisitorRight> visitorRightList;  // "VisitorRightList"
+    std::vector<VisitorRight> VisitorRightList;
     PROTOCOL_INBOUND_RECORD(VisitorRightListCfg)
 };
 

@@ -12,15 +12,15 @@ PROTOCOL_INBOUND_SCHEMA(VisitorImage, "VisitorImage") {
 PROTOCOL_INBOUND_SCHEMA(VisitorEvent, "VisitorEvent") {
     return {
         key("uuid", &Self::uuid),
-        key("mastervisitoruuid", &Self::masterVisitorUuid),
+        key("mastervisitoruuid", &Self::mastervisitoruuid),
         key("name", &Self::name_),
         key("sex", &Self::sex),
         key("certificateType", &Self::certificateType),
-        key("IDNum", &Self::idNum),
+        key("IDNum", &Self::IDNum),
         key("authCode", &Self::authCode),
         key("phoneNo", &Self::phoneNo),
         key("cardNo", &Self::cardNo),
-        key("ORCodeEnabled", &Self::orCodeEnabled),
+        key("ORCodeEnabled", &Self::ORCodeEnabled),
         key("registerType", &Self::registerType),
         key("entourageNum", &Self::entourageNum),
         key("registerStatus", &Self::registerStatus),
@@ -38,9 +38,9 @@ PROTOCOL_INBOUND_SCHEMA(VisitorEvent, "VisitorEvent") {
         key("belongings", &Self::belongings),
         key("address", &Self::address),
         key("remark", &Self::remark),
-        key("VisitorRightList", &Self::visitorRightList),
+        key("VisitorRightList", &Self::VisitorRightList),
         key("currentEvent", &Self::currentEvent),
-        key("VisitorImage", &Self::visitorImage),
+        key("VisitorImage", &Self::VisitorImage),
         key("isQuickRegister", &Self::isQuickRegister),
     };
 }
@@ -52,11 +52,11 @@ PROTOCOL_INBOUND_SCHEMA(Visitor, "Visitor") {
         key("name", &Self::name_).skipEmpty(),
         key("sex", &Self::sex).skipEmpty(),
         key("certificateType", &Self::certificateType).skipEmpty(),
-        key("IDNum", &Self::idNum).skipEmpty(),
+        key("IDNum", &Self::IDNum).skipEmpty(),
         key("authCode", &Self::authCode).skipEmpty(),
         key("phoneNo", &Self::phoneNo).skipEmpty(),
         key("cardNo", &Self::cardNo).skipEmpty(),
-        key("ORCodeEnabled", &Self::orCodeEnabled),
+        key("ORCodeEnabled", &Self::ORCodeEnabled),
         key("registerType", &Self::registerType).skipEmpty(),
         key("entourageNum", &Self::entourageNum),
         key("registerStatus", &Self::registerStatus).skipEmpty(),
@@ -73,7 +73,7 @@ PROTOCOL_INBOUND_SCHEMA(Visitor, "Visitor") {
         key("belongings", &Self::belongings).skipEmpty(),
         key("address", &Self::address).skipEmpty(),
         key("remark", &Self::remark).skipEmpty(),
-        key("VisitorRightList", &Self::visitorRightList).skipEmpty(),
+        key("VisitorRightList", &Self::VisitorRightList).skipEmpty(),
     };
 }
 
@@ -89,7 +89,7 @@ PROTOCOL_INBOUND_SCHEMA(VisitorInfoSearchEvent, "VisitorInfoSearchEvent") {
     return {
         key("searchID", &Self::searchID),
         key("uuid", &Self::uuid),
-        key("IDNum", &Self::idNum),
+        key("IDNum", &Self::IDNum),
         key("authCode", &Self::authCode),
         key("phoneNo", &Self::phoneNo),
         key("cardNo", &Self::cardNo),
@@ -101,7 +101,7 @@ PROTOCOL_INBOUND_SCHEMA(VisitorInfoSearchEvent, "VisitorInfoSearchEvent") {
 
 PROTOCOL_INBOUND_SCHEMA(VisitorInfoSearchEventConfirm, "VisitorInfoSearchEventConfirm") {
     return Schema(schema::join({searchresultkeys::head<Self>(),
-                                {key("VisitorInfo", &Self::visitorInfo).skipEmpty()}}));
+                                {key("VisitorInfo", &Self::VisitorInfo).skipEmpty()}}));
 }
 
 }  // namespace protocol

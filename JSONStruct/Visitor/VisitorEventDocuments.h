@@ -14,15 +14,15 @@ struct VisitorImage : IInboundData {
 // A terminal's visitor event: every key always written.
 struct VisitorEvent : IInboundData {
     std::string uuid;
-    std::string masterVisitorUuid;  // "mastervisitoruuid"
+    std::string mastervisitoruuid;
     std::string name_;
     std::string sex;
     std::string certificateType;
-    std::string idNum;  // "IDNum"
+    std::string IDNum;
     std::string authCode;
     std::string phoneNo;
     std::string cardNo;
-    bool orCodeEnabled = false;  // "ORCodeEnabled"
+    bool ORCodeEnabled = false;
     std::string registerType;
     int entourageNum = 0;
     std::string registerStatus;
@@ -40,9 +40,9 @@ struct VisitorEvent : IInboundData {
     std::string belongings;
     std::string address;
     std::string remark;
-    std::vector<VisitorRight> visitorRightList;  // "VisitorRightList"
+    std::vector<VisitorRight> VisitorRightList;
     bool currentEvent = false;
-    VisitorImage visitorImage;  // "VisitorImage"
+    protocol::VisitorImage VisitorImage;
     bool isQuickRegister = false;
     PROTOCOL_INBOUND_RECORD(VisitorEvent)
 };
@@ -50,15 +50,15 @@ struct VisitorEvent : IInboundData {
 // One visitor of a search answer: texts and the rights list written only when not empty.
 struct Visitor : IInboundData {
     std::string uuid;
-    std::string masterVisitorUuid;  // "masterVisitorUuid"
+    std::string masterVisitorUuid;
     std::string name_;
     std::string sex;
     std::string certificateType;
-    std::string idNum;  // "IDNum"
+    std::string IDNum;
     std::string authCode;
     std::string phoneNo;
     std::string cardNo;
-    bool orCodeEnabled = false;  // "ORCodeEnabled"
+    bool ORCodeEnabled = false;
     std::string registerType;
     int entourageNum = 0;
     std::string registerStatus;
@@ -75,7 +75,7 @@ struct Visitor : IInboundData {
     std::string belongings;
     std::string address;
     std::string remark;
-    std::vector<VisitorRight> visitorRightList;  // "VisitorRightList"
+    std::vector<VisitorRight> VisitorRightList;
     PROTOCOL_INBOUND_RECORD(Visitor)
 };
 
@@ -94,7 +94,7 @@ struct EmployeeAuthEventConfirm : IInboundData {
 struct VisitorInfoSearchEvent : IInboundData {
     std::string searchID;
     std::string uuid;
-    std::string idNum;  // "IDNum"
+    std::string IDNum;
     std::string authCode;
     std::string phoneNo;
     std::string cardNo;
@@ -109,7 +109,7 @@ struct VisitorInfoSearchEventConfirm : IInboundData {
     std::string responseStatusStrg;
     int numOfMatches = 0;
     int totalMatches = 0;
-    std::vector<Visitor> visitorInfo;  // "VisitorInfo", written only when not empty
+    std::vector<Visitor> VisitorInfo;  // written only when not empty
     PROTOCOL_INBOUND_RECORD(VisitorInfoSearchEventConfirm)
 };
 

@@ -8,12 +8,12 @@ namespace protocol {
 namespace visitorkeys {
 
 // Who visits, when and why: "name" to "visitReasonID" (the appointment's values, or the settings of
-// those fields).
-template <class R>
-std::vector<schema::Field> visitHead() {
+// those fields). The name is `name_` in the request records (beside name()) and `name` in the replies.
+template <class R, class N>
+std::vector<schema::Field> visitHead(N R::*name) {
     using D = schema::Def<R>;
     return {
-        D::key("name", &R::name_),
+        D::key("name", name),
         D::key("gender", &R::gender),
         D::key("phone", &R::phone),
         D::key("visitExpectTime", &R::visitExpectTime),
@@ -31,7 +31,7 @@ std::vector<schema::Field> visitDetails() {
         D::key("identityType", &R::identityType),
         D::key("identityCode", &R::identityCode),
         D::key("plateCode", &R::plateCode),
-        D::key("Company", &R::company),
+        D::key("Company", &R::Company),
         D::key("belongings", &R::belongings),
         D::key("address", &R::address),
         D::key("remark", &R::remark),

@@ -7,7 +7,7 @@ namespace protocol {
 PROTOCOL_INBOUND_SCHEMA(QueryVisitorRecordCondition, "queryVisitorRecordCondition") {
     return Schema{
         key("name", &Self::name_),
-        key("State", &Self::state),
+        key("State", &Self::State),
         key("visitBeginTime", &Self::visitBeginTime),
         key("visitEndTime", &Self::visitEndTime),
         key("leaveBeginTime", &Self::leaveBeginTime),
@@ -16,7 +16,7 @@ PROTOCOL_INBOUND_SCHEMA(QueryVisitorRecordCondition, "queryVisitorRecordConditio
         key("pageNo", &Self::pageNo),
         key("sortRole", &Self::sortRole),
         key("descending", &Self::descending),
-        key("QuickRegister", &Self::quickRegister),
+        key("QuickRegister", &Self::QuickRegister),
     }
         .readOrder({"name", "State", "visitBeginTime", "visitEndTime", "leaveBeginTime", "leaveEndTime",
                     "QuickRegister", "pageSize", "pageNo", "sortRole", "descending"});
@@ -46,16 +46,16 @@ PROTOCOL_REPLY_SCHEMA(VisitorRecordResult) {
                       visitorkeys::visitDetails<Self>(),
                       {
                           key("state", &Self::state),
-                          key("ORCodeEnabled", &Self::orCodeEnabled),
+                          key("ORCodeEnabled", &Self::ORCodeEnabled),
                           key("authCode", &Self::authCode),
                           key("authType", &Self::authType),
                           key("appointmentVisitTime", &Self::appointmentVisitTime),
                           key("appointmentLeaveTime", &Self::appointmentLeaveTime),
                           key("registerType", &Self::registerType),
                           key("registerStatus", &Self::registerStatus),
-                          key("DownloadResult", &Self::downloadResult),
+                          key("DownloadResult", &Self::DownloadResult),
                           key("faceImageUrl", &Self::faceImageUrl),
-                          key("QuickRegister", &Self::quickRegister),
+                          key("QuickRegister", &Self::QuickRegister),
                       },
                   }))
         .readOrder({"guid", "name", "gender", "phone", "cardNo", "visitTime", "leaveTime", "visitReasonID",
@@ -81,19 +81,19 @@ PROTOCOL_REPLY_SCHEMA(QueryVisitorRecordResultListData) {
 
 PROTOCOL_REPLY_SCHEMA(VisitorErrorRecord) {
     return {
-        key("VisitorRecordID", &Self::visitorRecordID),
-        key("DeviceGuid", &Self::deviceGuid),
-        key("FailType", &Self::failType),
-        key("ErrorCode", &Self::errorCode),
+        key("VisitorRecordID", &Self::VisitorRecordID),
+        key("DeviceGuid", &Self::DeviceGuid),
+        key("FailType", &Self::FailType),
+        key("ErrorCode", &Self::ErrorCode),
     };
 }
 
 PROTOCOL_REPLY_SCHEMA(VisitorErrorRecordResponse) {
-    return {key("VisitorErrorRecordList", &Self::visitorErrorRecordList)};
+    return {key("VisitorErrorRecordList", &Self::VisitorErrorRecordList)};
 }
 
 PROTOCOL_REPLY_SCHEMA(VisitorErrorRecordResponseData) {
-    return {key("VisitorErrorRecordResponse", &Self::visitorErrorRecordResponse)};
+    return {key("VisitorErrorRecordResponse", &Self::VisitorErrorRecordResponse)};
 }
 
 }  // namespace protocol

@@ -6,7 +6,7 @@ namespace protocol {
 
 struct QueryVisitorRecordCondition : IInboundData {
     std::string name_;
-    std::string state;  // "State"
+    std::string State;
     std::string visitBeginTime;
     std::string visitEndTime;
     std::string leaveBeginTime;
@@ -15,7 +15,7 @@ struct QueryVisitorRecordCondition : IInboundData {
     int pageNo = 0;
     std::string sortRole;
     bool descending = false;
-    bool quickRegister = false;  // "QuickRegister"
+    bool QuickRegister = false;
     PROTOCOL_INBOUND_RECORD(QueryVisitorRecordCondition)
 };
 
@@ -43,21 +43,21 @@ struct VisitorRecordResult : IReturnData {
     int identityType = 0;
     std::string identityCode;
     std::string plateCode;
-    std::string company;  // "Company"
+    std::string Company;
     std::string belongings;
     std::string address;
     std::string remark;
     int state = 0;
-    int orCodeEnabled = 0;  // "ORCodeEnabled"
+    int ORCodeEnabled = 0;
     std::string authCode;
     std::string authType;
     std::string appointmentVisitTime;
     std::string appointmentLeaveTime;
     std::string registerType;
     std::string registerStatus;
-    int downloadResult = 0;  // "DownloadResult"
+    int DownloadResult = 0;
     std::string faceImageUrl;
-    int quickRegister = 0;  // "QuickRegister"
+    int QuickRegister = 0;
     PROTOCOL_RECORD(VisitorRecordResult)
 };
 
@@ -75,20 +75,20 @@ struct QueryVisitorRecordResultListData : IReturnData {
 };
 
 struct VisitorErrorRecord : IReturnData {
-    std::string visitorRecordID;  // "VisitorRecordID"
-    std::string deviceGuid;       // "DeviceGuid"
-    int failType = 0;             // "FailType"
-    std::string errorCode;        // "ErrorCode", plain text
+    std::string VisitorRecordID;
+    std::string DeviceGuid;
+    int FailType = 0;
+    std::string ErrorCode;  // plain text
     PROTOCOL_RECORD(VisitorErrorRecord)
 };
 
 struct VisitorErrorRecordResponse : IReturnData {
-    std::vector<VisitorErrorRecord> visitorErrorRecordList;  // "VisitorErrorRecordList"
+    std::vector<VisitorErrorRecord> VisitorErrorRecordList;
     PROTOCOL_RECORD(VisitorErrorRecordResponse)
 };
 
 struct VisitorErrorRecordResponseData : IReturnData {
-    VisitorErrorRecordResponse visitorErrorRecordResponse;  // "VisitorErrorRecordResponse"
+    protocol::VisitorErrorRecordResponse VisitorErrorRecordResponse;
     PROTOCOL_RECORD(VisitorErrorRecordResponseData)
 };
 

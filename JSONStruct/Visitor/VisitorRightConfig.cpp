@@ -4,7 +4,7 @@
 
 namespace protocol {
 
-PROTOCOL_INBOUND_SCHEMA(VisitorRightConfig, "visitorRightConfig") { return {key("ConfigType", &Self::configType)}; }
+PROTOCOL_INBOUND_SCHEMA(VisitorRightConfig, "visitorRightConfig") { return {key("ConfigType", &Self::ConfigType)}; }
 
 PROTOCOL_REPLY_SCHEMA(RightListResult) {
     return {

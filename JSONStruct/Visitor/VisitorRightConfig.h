@@ -5,7 +5,7 @@
 namespace protocol {
 
 struct VisitorRightConfig : IInboundData {
-    std::string configType;  // "ConfigType"
+    std::string ConfigType;
     PROTOCOL_INBOUND_RECORD(VisitorRightConfig)
 };
 

@@ -112,13 +112,13 @@ TEST(EmapRecords, RadarDetectionSettings) {
     readJson(info, R"({"startAngle":0,"pitchangle":7.9,"CoordinateList":[{"positionX":1.5,"positionY":-2},7]})");
     EXPECT_TRUE(info.hasStartAngle);
     EXPECT_EQ(info.pitchangle, 7.0);
-    ASSERT_EQ(info.coordinateList.size(), 2u);
-    EXPECT_EQ(info.coordinateList[1].positionX, 0.0);
+    ASSERT_EQ(info.CoordinateList.size(), 2u);
+    EXPECT_EQ(info.CoordinateList[1].positionX, 0.0);
     readJson(info, R"({"angle":3})");
     EXPECT_FALSE(info.hasStartAngle);
     EXPECT_EQ(info.startAngle, 0.0);
     EXPECT_EQ(info.distance, 9.0);
-    EXPECT_TRUE(info.coordinateList.empty());
+    EXPECT_TRUE(info.CoordinateList.empty());
     EXPECT_EQ(info.presentKeys.count("hasStartAngle"), 0u);
     EXPECT_EQ(writtenKeys(info), (std::vector<std::string>{"angle", "distance", "towards", "direction", "startAngle",
                                                            "stopAngle", "pitchangle", "CoordinateList"}));
@@ -133,11 +133,11 @@ TEST(EmapRecords, ZoneListsFromObjectsOrFromArraysOnly) {
     const char* json = R"({"CoordinateList":{"a":{"angle":1}},"coordinateDistance":[1.7,"x",3]})";
     protocol::RadarZone reported;
     readJson(reported, json);
-    EXPECT_EQ(reported.coordinateList.size(), 1u);
+    EXPECT_EQ(reported.CoordinateList.size(), 1u);
     EXPECT_EQ(reported.coordinateDistance, (std::vector<int>{1, 0, 3}));
     protocol::ZoneIn sent;
     readJson(sent, json);
-    EXPECT_TRUE(sent.coordinateList.empty());
+    EXPECT_TRUE(sent.CoordinateList.empty());
     EXPECT_EQ(sent.coordinateDistance, (std::vector<int>{1, 0, 3}));
     sent.items = {"RelatedChanList"};
     const auto keys = writtenKeys(sent);
@@ -149,15 +149,15 @@ TEST(EmapRecords, ZoneListsFromObjectsOrFromArraysOnly) {
 TEST(EmapRecords, FalseAlarmAndLearningDocuments) {
     protocol::VirtualSceneryMarkCfgDataCap cap;
     readJson(cap, R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":{"@size":8,"x":{"@min":0,"@max":100}}}})");
-    EXPECT_EQ(cap.virtualSceneryMarkCfgCap.virtualSceneryAreaList.size, 8);
-    EXPECT_EQ(cap.virtualSceneryMarkCfgCap.virtualSceneryAreaList.x.max, 100.0);
+    EXPECT_EQ(cap.VirtualSceneryMarkCfgCap.virtualSceneryAreaList.size, 8);
+    EXPECT_EQ(cap.VirtualSceneryMarkCfgCap.virtualSceneryAreaList.x.max, 100.0);
     EXPECT_EQ(writtenKeys(cap), (std::vector<std::string>{"VirtualSceneryMarkCfgCap"}));
 
     protocol::VirtualSceneryMarkCfgData areas;
     readJson(areas, R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":{"a":{"x":1}}}})");
-    EXPECT_TRUE(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.empty());
+    EXPECT_TRUE(areas.VirtualSceneryMarkCfg.virtualSceneryAreaList.empty());
     readJson(areas, R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":[{"x":1},{"radius":2}]}})");
-    EXPECT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.size(), 2u);
+    EXPECT_EQ(areas.VirtualSceneryMarkCfg.virtualSceneryAreaList.size(), 2u);
 
     protocol::ClearHistoricLandformInfoEnabled clear;
     readJson(clear, R"({"@opt":[true,false,1]})");
@@ -217,16 +217,16 @@ TEST(EmapRecords, LandformOptionsOnlyFromAnArrayAndTheSingleHotZone) {
 
 TEST(EmapRecords, PresetPointLinkage) {
     protocol::VideoLinkageDataRe linkage;
-    linkage.videoLinkage.linkage = "keep";
-    linkage.videoLinkage.alarmLine = {9};
+    linkage.VideoLinkage.linkage = "keep";
+    linkage.VideoLinkage.alarmLine = {9};
     readJson(linkage, R"({"videolinkage":{"PRESETENABLED":true,"alarmLine":[3,5.9,-2.5,"7",true],
         "ZonePreset":[{"zoneNo":4,"AbsoluteHigh":{"elevation":10,"azimuth":20,"absoluteZoom":3}},7]}})");
-    EXPECT_TRUE(linkage.videoLinkage.presetEnabled);
-    EXPECT_EQ(linkage.videoLinkage.linkage, "keep");
-    EXPECT_EQ(linkage.videoLinkage.alarmLine, (std::vector<int>{3, 5, -2, 0, 1}));
-    ASSERT_EQ(linkage.videoLinkage.zonePreset.size(), 2u);
-    EXPECT_EQ(linkage.videoLinkage.zonePreset[0].absoluteHigh.azimuth, 20);
-    EXPECT_EQ(linkage.videoLinkage.zonePreset[1].zoneNo, 0);
+    EXPECT_TRUE(linkage.VideoLinkage.presetEnabled);
+    EXPECT_EQ(linkage.VideoLinkage.linkage, "keep");
+    EXPECT_EQ(linkage.VideoLinkage.alarmLine, (std::vector<int>{3, 5, -2, 0, 1}));
+    ASSERT_EQ(linkage.VideoLinkage.ZonePreset.size(), 2u);
+    EXPECT_EQ(linkage.VideoLinkage.ZonePreset[0].AbsoluteHigh.azimuth, 20);
+    EXPECT_EQ(linkage.VideoLinkage.ZonePreset[1].zoneNo, 0);
     EXPECT_EQ(linkage.presentKeys, (Keys{"VideoLinkage"}));
 
     EXPECT_EQ(writtenKeys(protocol::VideoLinkage()).size(), 7u);

@@ -51,38 +51,38 @@ TEST_F(RadarRequests, CommandsConditionsAndDocuments) {
     runTable({
         {"detection capability", [&] { return CEmapRadarElementComm::getDetectCap(cap, guid); }, kPath, 2, doc(10019),
          reads(dagData(R"({"DetectInfoCap":{"angle":{"@min":-60,"@max":60}}})"),
-               [&] { EXPECT_EQ(cap.detectInfoCap.angle.min, -60.0); })},
+               [&] { EXPECT_EQ(cap.DetectInfoCap.angle.min, -60.0); })},
         {"detection settings", [&] { return CEmapRadarElementComm::getDetectInfoCfg(info, guid); }, kPath, 2,
          doc(10000), reads(dagData(R"({"DetectInfo":{"pitchangle":12.8}})"),
-                           [&] { EXPECT_EQ(info.detectInfo.pitchangle, 12.0); })},
+                           [&] { EXPECT_EQ(info.DetectInfo.pitchangle, 12.0); })},
         {"zone mode", [&] { return CEmapRadarElementComm::getRadarZoneMode(mode, guid); }, kPath, 2, doc(10001),
          reads(dagData(R"({"ZoneDrawingMode":{"mode":"line"}})"), [&] { EXPECT_EQ(mode.mode_, "line"); })},
         {"set zone mode", [&] { return CEmapRadarElementComm::setRadarZoneMode(modeIn, guid); }, kPath, 2,
          dagBody(10002, "", formatted(R"({"ZoneDrawingMode":{"mode":"polygon"}})")), reads()},
         {"zones", [&] { return CEmapRadarElementComm::getRadarZoneInfo(zones, guid); }, kPath, 2, doc(10003),
-         reads(dagData(R"({"List":[{"Zone":{"id":3}}]})"), [&] { EXPECT_EQ(zones.list.at(0).zone.id, 3); })},
+         reads(dagData(R"({"List":[{"Zone":{"id":3}}]})"), [&] { EXPECT_EQ(zones.List.at(0).Zone.id, 3); })},
         {"set zone", [&] { return CEmapRadarElementComm::setRadarZoneInfo(zone, guid, -3); }, kPath, 2,
          dagBody(10004, "-3", formatted(sbtest::underRoot("Zone", zone))), reads()},
         {"arm", [&] { return CEmapRadarElementComm::setArmRadar("x", guid); }, kPath, 2, doc(10006), reads()},
         {"disarm", [&] { return CEmapRadarElementComm::setDisarmRadar("x", guid); }, kPath, 2, doc(10007), reads()},
         {"arming state", [&] { return CEmapRadarElementComm::getRadarArmStatus(arming, guid); }, kPath, 2, doc(10008),
          reads(dagData(R"({"SubSysList":[{"SubSys":{"alarm":1}},{"SubSys":{"alarm":true}}]})"), [&] {
-             ASSERT_EQ(arming.subSysList.size(), 2u);
-             EXPECT_FALSE(arming.subSysList[0].subSys.alarm);
-             EXPECT_TRUE(arming.subSysList[1].subSys.alarm);
+             ASSERT_EQ(arming.SubSysList.size(), 2u);
+             EXPECT_FALSE(arming.SubSysList[0].SubSys_.alarm);
+             EXPECT_TRUE(arming.SubSysList[1].SubSys_.alarm);
          })},
         {"false-alarm areas", [&] { return CEmapRadarElementComm::getFalseAlarmAreaInfo(areas, guid); }, kPath, 2,
          doc(10009),
          reads(dagData(R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":[{"x":1.5,"radius":3}]}})"), [&] {
-             ASSERT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.size(), 1u);
-             EXPECT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList[0].x, 1.5);
-             EXPECT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList[0].radius, 3.0);
+             ASSERT_EQ(areas.VirtualSceneryMarkCfg.virtualSceneryAreaList.size(), 1u);
+             EXPECT_EQ(areas.VirtualSceneryMarkCfg.virtualSceneryAreaList[0].x, 1.5);
+             EXPECT_EQ(areas.VirtualSceneryMarkCfg.virtualSceneryAreaList[0].radius, 3.0);
          })},
         {"set false-alarm areas", [&] { return CEmapRadarElementComm::setFalseAlarmAreaInfo(areaCfg, guid); }, kPath,
          2, dagBody(10010, "", formatted(R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":[]}})")), reads()},
         {"false-alarm capability", [&] { return CEmapRadarElementComm::setFalseAlarmAreaCap(areaCap, guid); }, kPath,
          2, doc(10011), reads(dagData(R"({"VirtualSceneryMarkCfg":{"virtualSceneryAreaList":{"@size":8}}})"), [&] {
-             EXPECT_EQ(areaCap.virtualSceneryMarkCfgCap.virtualSceneryAreaList.size, 8);
+             EXPECT_EQ(areaCap.VirtualSceneryMarkCfgCap.virtualSceneryAreaList.size, 8);
          })},
         {"landform capability", [&] { return CEmapRadarElementComm::getLandformsLearningCap(landCap, guid); }, kPath,
          2, doc(10012), reads(dagData(R"({"landformsLearning":{"@opt":["auto"]}})"), [&] {
@@ -98,8 +98,8 @@ TEST_F(RadarRequests, CommandsConditionsAndDocuments) {
          dagBody(10015, "", formatted(R"({"DisplayMode":{"mode":""}})")), reads()},
         {"preset points", [&] { return CEmapRadarElementComm::getPresetPointSetting(linkage, guid, 1); }, kPath, 2,
          dagBody(10016, "1"), reads(dagData(R"({"VideoLinkage":{"linkage":"l1","alarmLine":[4]}})"), [&] {
-             EXPECT_EQ(linkage.videoLinkage.linkage, "l1");
-             EXPECT_EQ(linkage.videoLinkage.alarmLine, (std::vector<int>{4}));
+             EXPECT_EQ(linkage.VideoLinkage.linkage, "l1");
+             EXPECT_EQ(linkage.VideoLinkage.alarmLine, (std::vector<int>{4}));
          })},
         {"set preset points", [&] { return CEmapRadarElementComm::setPresetPointSetting(linkageIn, guid, 1); }, kPath,
          2,
@@ -116,33 +116,33 @@ TEST_F(RadarRequests, CommandsConditionsAndDocuments) {
         {"learning capability", [&] { return CEmapRadarElementComm::getLearningEnvironmentCap(environmentCap, guid); },
          kPath, 2, doc(10020),
          reads(dagData(R"({"EnvironmentManualLearningCap":{"isSupportLearningStatus":true}})"), [&] {
-             EXPECT_TRUE(environmentCap.environmentManualLearningCap.isSupportLearningStatus);
+             EXPECT_TRUE(environmentCap.EnvironmentManualLearningCap.isSupportLearningStatus);
          })},
         {"learning status", [&] { return CEmapRadarElementComm::getLearningEnviStatus(status, guid); }, kPath, 2,
          doc(10023), reads(dagData(R"({"LearningStatus":{"time":12,"status":"done"}})"), [&] {
-             EXPECT_EQ(status.learningStatus.time, 12);
-             EXPECT_EQ(status.learningStatus.status, "done");
+             EXPECT_EQ(status.LearningStatus.time, 12);
+             EXPECT_EQ(status.LearningStatus.status, "done");
          })},
         {"alarm-line capability", [&] { return CEmapRadarElementComm::getAlarmLineCap(lineCap, guid); }, kPath, 2,
          doc(10021), reads(dagData(R"({"AlarmLineCap":{"alarmLineNo":{"@min":1,"@max":8}}})"),
-                           [&] { EXPECT_EQ(lineCap.alarmLineCap.alarmLineNo.max, 8); })},
+                           [&] { EXPECT_EQ(lineCap.AlarmLineCap.alarmLineNo.max, 8); })},
         {"alarm-rule capability", [&] { return CEmapRadarElementComm::getAlarmLineRuleCap(ruleCap, guid); }, kPath, 2,
          doc(10022),
          reads(dagData(R"({"AlarmRuleCap":{"alarmLineRuleNo":{"@min":1,"@max":4},"isSptDistance":true}})"), [&] {
-             EXPECT_EQ(ruleCap.alarmRuleCap.alarmLineRuleNo.max, 4);
-             EXPECT_TRUE(ruleCap.alarmRuleCap.isSptDistance);
+             EXPECT_EQ(ruleCap.AlarmRuleCap.alarmLineRuleNo.max, 4);
+             EXPECT_TRUE(ruleCap.AlarmRuleCap.isSptDistance);
          })},
     }, sbtest::kFailurePaths);
 }
 
 TEST_F(RadarRequests, DeviceAnswersThatAreNoDocumentFailWithoutALogLine) {
     protocol::DetectInfoData info;
-    info.detectInfo.angle = 5;
+    info.DetectInfo.angle = 5;
     for (const char* text : {"", "not JSON"}) {
         replyData(dagData(text));
         sbtest::CapturingLog quiet;
         EXPECT_FALSE(CEmapRadarElementComm::getDetectInfoCfg(info, "r1")) << text;
-        EXPECT_EQ(info.detectInfo.angle, 5.0);
+        EXPECT_EQ(info.DetectInfo.angle, 5.0);
         EXPECT_TRUE(quiet.lines().empty()) << quiet.joined();
     }
     // Every request that reads the device's document logs nothing of its own for an answer that is no
@@ -194,7 +194,7 @@ TEST_F(RadarRequests, DeviceAnswersThatAreNoDocumentFailWithoutALogLine) {
     // A document without the record's keys is read in place.
     replyData(dagData(R"({"other":1})"));
     EXPECT_TRUE(CEmapRadarElementComm::getDetectInfoCfg(info, "r1"));
-    EXPECT_EQ(info.detectInfo.angle, 5.0);
+    EXPECT_EQ(info.DetectInfo.angle, 5.0);
 
     // The zone mode is read under its root key and logs as the text reader does, except for an empty
     // answer.
@@ -224,17 +224,17 @@ TEST_F(RadarRequests, DeviceAnswersThatAreNoDocumentFailWithoutALogLine) {
     }
     EXPECT_TRUE(CEmapRadarElementComm::getPointCloudStruct(cloud, R"({"deviceID":"d","PointCloudEvent":{"info":"p"}})"));
     EXPECT_EQ(cloud.deviceID, "d");
-    EXPECT_EQ(cloud.pointCloudEvent.info, "p");
+    EXPECT_EQ(cloud.PointCloudEvent.info, "p");
 }
 
 TEST_F(RadarRequests, CapabilityFlagsComeFromTheReplysDataAndHttpRequestsKeepTheirTimeLimit) {
     protocol::RadarCapData cap;
-    cap.radarCap.isSupportDetectInfo = true;
+    cap.RadarCap.isSupportDetectInfo = true;
     replyData(R"({"radarcap":{"ISSUPPORTALARMLINE":true,"isSupportSensitivity":2}})");
     ASSERT_TRUE(CEmapRadarElementComm::getRadarCap(cap, "r1"));
-    EXPECT_TRUE(cap.radarCap.isSupportAlarmLine);
-    EXPECT_FALSE(cap.radarCap.isSupportDetectInfo);  // a new record replaces the caller's
-    EXPECT_FALSE(cap.radarCap.isSupportSensitivity);
+    EXPECT_TRUE(cap.RadarCap.isSupportAlarmLine);
+    EXPECT_FALSE(cap.RadarCap.isSupportDetectInfo);  // a new record replaces the caller's
+    EXPECT_FALSE(cap.RadarCap.isSupportSensitivity);
     EXPECT_TRUE(sbtest::JsonEquals(last().params.body, dagBody(10005)));
 
     protocol::KorvaPassThroughReq request;

@@ -29,9 +29,9 @@ TEST(DeviceDocuments, WorkStatusListsAndBatteryFlag) {
     EXPECT_TRUE(status.alarmOutStatus.empty());
     EXPECT_FALSE(status.batteryLowVoltage);
     EXPECT_EQ(status.presentKeys, (Keys{"doorStatus", "batteryLowVoltage", "POEPortList"}));
-    ASSERT_EQ(status.poePortList.size(), 2u);
-    EXPECT_EQ(status.poePortList[0].readerID, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(status.poePortList[1].presentKeys.empty());
+    ASSERT_EQ(status.POEPortList.size(), 2u);
+    EXPECT_EQ(status.POEPortList[0].readerID, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(status.POEPortList[1].presentKeys.empty());
     const std::string written = writeJson(status);
     EXPECT_NE(written.find(R"("doorStatus":[1,0,1])"), std::string::npos);
     EXPECT_NE(written.find(R"("alarmOutStatus":[])"), std::string::npos);
@@ -47,13 +47,13 @@ TEST(DeviceDocuments, DeviceConfigWritesBackOnlyTheWritableKeysItRead) {
     EXPECT_EQ(writeJson(config), "{}");
     readJson(config, R"({"RS485Backup":true,"thermalEnabled":true,"QRCodeEnabled":true,"protocol":"p",
         "highestThermalThreshold":37.5,"highestThermalThresholdF":99.9})");
-    EXPECT_TRUE(config.qrCodeEnabled);
-    EXPECT_TRUE(config.qrCodeEnabledCopy);
+    EXPECT_TRUE(config.QRCodeEnabled);
+    EXPECT_TRUE(config.QRCodeEnabledCopy);
     EXPECT_EQ(config.highestThermalThreshold, 37.5);
     EXPECT_EQ(config.highestThermalThresholdF, 99);
     config.protocol = "changed";
     config.voicePrompt = true;  // never read: not written
-    config.qrCodeEnabledCopy = false;
+    config.QRCodeEnabledCopy = false;
     EXPECT_TRUE(JsonEquals(writeJson(config), R"({"RS485Backup":true,"QRCodeEnabled":true,"protocol":"changed"})"));
     protocol::ACS_DeviceConfig copy = config;
     copy.items = {"RS485Backup"};
@@ -63,16 +63,16 @@ TEST(DeviceDocuments, DeviceConfigWritesBackOnlyTheWritableKeysItRead) {
 TEST(DeviceDocuments, FlagsWrittenOnlyWhenTrueAndTriggersByMode) {
     protocol::Korva_ClearGroupCfg group;
     EXPECT_TRUE(JsonEquals(writeJson(group), R"({"ClearFlags":{}})"));
-    group.clearFlags.groupCfg = true;
-    group.clearFlags.eventCardLinkage = true;
+    group.ClearFlags.groupCfg = true;
+    group.ClearFlags.eventCardLinkage = true;
     EXPECT_TRUE(JsonEquals(writeJson(group), R"({"ClearFlags":{"groupCfg":true,"eventCardLinkage":true}})"));
     EXPECT_NE(writeJson(protocol::Korva_ClearPlansCfg()).find(R"("userRightTemplate":false)"), std::string::npos);
 
     protocol::Korva_EventCardLinkageCfg linkage;
-    linkage.eventLinkageInfo.mainEventType = 1;
-    linkage.cardNoLinkageInfo.cardNo = "c";
-    linkage.macAddrLinkageInfo.macAddr = "m";
-    linkage.employeeInfo.employeeNo = "e";
+    linkage.EventLinkageInfo.mainEventType = 1;
+    linkage.CardNoLinkageInfo.cardNo = "c";
+    linkage.MacAddrLinkageInfo.MACAddr = "m";
+    linkage.EmployeeInfo.employeeNo = "e";
     for (const char* mode : {"event", "card", "mac", "employee", "Card", ""}) {
         linkage.proMode = mode;
         const std::string written = writeJson(linkage);
@@ -84,10 +84,10 @@ TEST(DeviceDocuments, FlagsWrittenOnlyWhenTrueAndTriggersByMode) {
     }
     linkage.proMode = "card";
     protocol::Korva_EventCardLinkageCfg other;
-    other.eventLinkageInfo.subEventType = 4;
+    other.EventLinkageInfo.subEventType = 4;
     readJson(other, writeJson(linkage));
-    EXPECT_EQ(other.cardNoLinkageInfo.cardNo, "c");
-    EXPECT_EQ(other.eventLinkageInfo.subEventType, 4);
+    EXPECT_EQ(other.CardNoLinkageInfo.cardNo, "c");
+    EXPECT_EQ(other.EventLinkageInfo.subEventType, 4);
     readJson(other, R"({"alarmOut":[1,"x"]})");
     EXPECT_EQ(other.alarmout, (std::vector<int>{1, 0}));
 }
@@ -96,18 +96,18 @@ TEST(DeviceDocuments, ListKeysLeftOutOfThePresentKeys) {
     protocol::Korva_CardInfoDelCond cond;
     readJson(cond, R"({"EmployeeNoList":[{"employeeNo":"1"},{"employeeNo":2}],"operateType":"byEmployee",
         "terminalNoList":[1,"x",2.7]})");
-    ASSERT_EQ(cond.employeeNoList.size(), 2u);
-    EXPECT_EQ(cond.employeeNoList[1].employeeNo, "");
+    ASSERT_EQ(cond.EmployeeNoList.size(), 2u);
+    EXPECT_EQ(cond.EmployeeNoList[1].employeeNo, "");
     EXPECT_EQ(cond.terminalNoList, (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(cond.presentKeys, (Keys{"operateType"}));
 
     protocol::Korva_MultiCardCfg multi;
     readJson(multi, R"({"enable":true,"GroupCfg":[{"GroupCombination":[{"memberNum":2},{},{}]},{}]})");
-    ASSERT_EQ(multi.groupCfg.size(), 2u);
-    EXPECT_EQ(multi.groupCfg[0].groupCombination.size(), 3u);
+    ASSERT_EQ(multi.GroupCfg.size(), 2u);
+    EXPECT_EQ(multi.GroupCfg[0].GroupCombination.size(), 3u);
     EXPECT_EQ(multi.presentKeys, (Keys{"enable"}));
-    EXPECT_TRUE(multi.groupCfg[0].presentKeys.empty());
-    EXPECT_STREQ(multi.groupCfg[0].name(), "Grou");
+    EXPECT_TRUE(multi.GroupCfg[0].presentKeys.empty());
+    EXPECT_STREQ(multi.GroupCfg[0].name(), "Grou");
     EXPECT_NE(writeJson(multi).find("\"GroupCfg\":["), std::string::npos);
 }
 
@@ -142,18 +142,18 @@ TEST(DeviceDocuments, EventRecords) {
 
     protocol::KORVA_IDCardInfoEventData data;
     readJson(data, R"({"IDCardInfoEvent":{"searchID":"s","deviceName":"d","InfoList":[3,{"doorNo":2}]}})");
-    EXPECT_EQ(data.idCardInfoEvent.searchID, "s");
-    ASSERT_EQ(data.idCardInfoEvent.infoList.size(), 2u);
-    EXPECT_EQ(data.idCardInfoEvent.infoList[1].doorNo, 2);
+    EXPECT_EQ(data.IDCardInfoEvent.searchID, "s");
+    ASSERT_EQ(data.IDCardInfoEvent.InfoList.size(), 2u);
+    EXPECT_EQ(data.IDCardInfoEvent.InfoList[1].doorNo, 2);
 
     protocol::Korva_AcsEvent search;
     EXPECT_TRUE(JsonEquals(writeJson(search),
         R"({"searchID":"","responseStatusStrg":"","numOfMatches":0,"totalMatches":0,"InfoList":[]})"));
     readJson(search, R"({"infolist":[{"mac":1,"macaddr":"m","rs485no":4,"RegionCoordinates":{"positionX":5}}]})");
-    ASSERT_EQ(search.infoList.size(), 1u);
-    EXPECT_EQ(search.infoList[0].macAddr, "m");
-    EXPECT_EQ(search.infoList[0].rs485No, 4);
-    EXPECT_EQ(search.infoList[0].regionCoordinates.positionX, 5);
+    ASSERT_EQ(search.InfoList.size(), 1u);
+    EXPECT_EQ(search.InfoList[0].MACAddr, "m");
+    EXPECT_EQ(search.InfoList[0].RS485No, 4);
+    EXPECT_EQ(search.InfoList[0].RegionCoordinates.positionX, 5);
 
     protocol::Korva_AccessControlEventResponse event;
     cJSON* tree = event.toJson();
@@ -167,12 +167,12 @@ TEST(DeviceDocuments, PlansAndListsUnderTheirOwnKeys) {
     protocol::Korva_DoorStatusWeekPlanCfg week;
     readJson(week, R"({"WEEKPLANCFG":[{"week":"Monday","doorStatus":"open","TimeSegment":{"beginTime":"08:00"}},
         {"TimeSegment":[1]}]})");
-    ASSERT_EQ(week.weekPlanCfg.size(), 2u);
-    EXPECT_EQ(week.weekPlanCfg[0].doorStatus, "open");
-    EXPECT_EQ(week.weekPlanCfg[0].timeSegment.beginTime, "08:00");
-    EXPECT_EQ(week.weekPlanCfg[1].presentKeys, (Keys{"TimeSegment"}));
+    ASSERT_EQ(week.WeekPlanCfg.size(), 2u);
+    EXPECT_EQ(week.WeekPlanCfg[0].doorStatus, "open");
+    EXPECT_EQ(week.WeekPlanCfg[0].TimeSegment.beginTime, "08:00");
+    EXPECT_EQ(week.WeekPlanCfg[1].presentKeys, (Keys{"TimeSegment"}));
     readJson(week, R"({})");
-    EXPECT_TRUE(week.weekPlanCfg.empty());
+    EXPECT_TRUE(week.WeekPlanCfg.empty());
     EXPECT_EQ(week.presentKeys.count("WeekPlanCfg"), 1u);
 
     protocol::Korva_VerifyWeekPlan entry;

@@ -156,7 +156,7 @@ TEST(VoiceTalkEventRecords, NotificationReadAndWritten) {
              "activePostCount", "eventType", "eventState", "eventDescription", "deviceID", "VoiceTalkEvent"},
             nullptr,
             [](const Korva_VoiceTalkEventResponse& n) {
-                EXPECT_EQ(recordedKeys(n.voiceTalkEvent), KeySet({"deviceName", "serialNo"}));
+                EXPECT_EQ(recordedKeys(n.VoiceTalkEvent), KeySet({"deviceName", "serialNo"}));
             }),
         readWrite<Korva_VoiceTalkEventResponse>(
             "without the event object the event is kept and its key not recorded; a text port is 0, a number type empty",
@@ -170,14 +170,14 @@ TEST(VoiceTalkEventRecords, NotificationReadAndWritten) {
             [](Korva_VoiceTalkEventResponse& n) {
                 n.portNo = 443;
                 n.eventType = "old";
-                n.voiceTalkEvent.deviceName = "door 1";
+                n.VoiceTalkEvent.deviceName = "door 1";
             }),
         readWrite<Korva_VoiceTalkEventResponse>(
             "an event that is no object keeps the event, its key recorded", R"({"VoiceTalkEvent":"talk"})", "",
-            {"VoiceTalkEvent"}, [](Korva_VoiceTalkEventResponse& n) { n.voiceTalkEvent.serialNo = 4; },
+            {"VoiceTalkEvent"}, [](Korva_VoiceTalkEventResponse& n) { n.VoiceTalkEvent.serialNo = 4; },
             [](const Korva_VoiceTalkEventResponse& n) {
-                EXPECT_EQ(n.voiceTalkEvent.serialNo, 4);
-                EXPECT_TRUE(n.voiceTalkEvent.presentKeys.empty());
+                EXPECT_EQ(n.VoiceTalkEvent.serialNo, 4);
+                EXPECT_TRUE(n.VoiceTalkEvent.presentKeys.empty());
             }),
         writes<Korva_VoiceTalkEventResponse>(
             "mode 1 listing only the event writes it, complete",

@@ -23,7 +23,7 @@ TEST(StatisticsRecords, KeysWithBlanksMatchOnlyWithTheirBlank) {
     protocol::RoadTrafficresultData traffic;
     readJson(traffic, R"({"plateNumber":"no","FILESIZE":5})");
     EXPECT_EQ(traffic.plateNumber, "");
-    EXPECT_EQ(traffic.fileSize, 5);
+    EXPECT_EQ(traffic.FileSize, 5);
     readJson(traffic, R"({"PLATENUMBER ":"AB1"})");
     EXPECT_EQ(traffic.plateNumber, "AB1");
     EXPECT_EQ(traffic.presentKeys, (Keys{"FileSize", "plateNumber "}));
@@ -60,9 +60,9 @@ TEST(StatisticsRecords, ValuesReadWhateverTheirKind) {
 
     protocol::PdcResultData pdc;
     readJson(pdc, R"({"male":7,"MIDDLEAGED":2,"enterNumber":"12","leaveNumber":1e12,"peoplePassing":-1e12})");
-    EXPECT_EQ(pdc.male, 7);
-    EXPECT_EQ(pdc.middleAged, 2);
-    EXPECT_EQ(pdc.middle, 0);
+    EXPECT_EQ(pdc.Male, 7);
+    EXPECT_EQ(pdc.MiddleAged, 2);
+    EXPECT_EQ(pdc.Middle, 0);
     EXPECT_EQ(pdc.enterNumber, 0);
     EXPECT_EQ(pdc.leaveNumber, 2147483647);
     EXPECT_EQ(pdc.peoplePassing, -2147483647 - 1);
@@ -83,14 +83,14 @@ TEST(StatisticsRecords, ValuesReadWhateverTheirKind) {
 TEST(StatisticsRecords, ListsAreEmptiedAndReadFromArraysOrObjects) {
     protocol::DSAlarmLogResultData logs;
     readJson(logs, R"({"queryGuid":"q","DSAlarmLogList":[{"plateNumber":"A"},3,"x"]})");
-    ASSERT_EQ(logs.dsAlarmLogList.size(), 3u);  // scalars give default entries
-    EXPECT_EQ(logs.dsAlarmLogList[1].plateNumber, "");
+    ASSERT_EQ(logs.DSAlarmLogList.size(), 3u);  // scalars give default entries
+    EXPECT_EQ(logs.DSAlarmLogList[1].plateNumber, "");
     readJson(logs, R"({"dsalarmloglist":"none"})");
-    EXPECT_TRUE(logs.dsAlarmLogList.empty());
+    EXPECT_TRUE(logs.DSAlarmLogList.empty());
     EXPECT_EQ(logs.queryGuid, "q");
     readJson(logs, R"({"DSAlarmLogList":{"a":{"vehicleType":1},"b":{"vehicleType":2}}})");
-    ASSERT_EQ(logs.dsAlarmLogList.size(), 2u);
-    EXPECT_EQ(logs.dsAlarmLogList[1].vehicleType, 2);
+    ASSERT_EQ(logs.DSAlarmLogList.size(), 2u);
+    EXPECT_EQ(logs.DSAlarmLogList[1].vehicleType, 2);
 
     protocol::FaceRetrievalData faces;
     readJson(faces, R"({"FACERETRIEVALINFOLSIT":[{"sanpTime":"t","snapTime":"u","borthDay":"b"}]})");
@@ -102,8 +102,8 @@ TEST(StatisticsRecords, ListsAreEmptiedAndReadFromArraysOrObjects) {
     protocol::FaceLibSearchData search;
     readJson(search, R"({"faceList":[{"FDID":"lib","name":"n"},{"faceInfo":{"fdid":"lib2"}}],"numOfMatches":2})");
     ASSERT_EQ(search.faceList.size(), 2u);
-    EXPECT_EQ(search.faceList[0].faceInfo.fdid, "");  // keys outside "faceInfo" are not the face's
-    EXPECT_EQ(search.faceList[1].faceInfo.fdid, "lib2");
+    EXPECT_EQ(search.faceList[0].faceInfo.FDID, "");  // keys outside "faceInfo" are not the face's
+    EXPECT_EQ(search.faceList[1].faceInfo.FDID, "lib2");
     EXPECT_TRUE(JsonEquals(writeJson(search.faceList[1]), R"({"faceInfo":{"FDID":"lib2","FDName":"","image":"","name":""}})"));
 }
 

@@ -56,8 +56,8 @@ TEST_F(StatisticsRequests, AlarmCentreQueriesAndDeviceRequests) {
          R"({"DSAlarmLogQueryData":{"queryGuid":"","isCancel":0,"searchType":0,"province":0,"plateNumber":"",
              "channelList":[],"time":{"startTime":"","endTime":""}}})",
          sbtest::reads(R"({"DSAlarmLogResultData":{"queryState":2,"DSAlarmLogList":[{"vehicleType":3}]}})", [&] {
-             ASSERT_EQ(logs.dsAlarmLogResultData.dsAlarmLogList.size(), 1u);
-             EXPECT_EQ(logs.dsAlarmLogResultData.dsAlarmLogList[0].vehicleType, 3);
+             ASSERT_EQ(logs.DSAlarmLogResultData.DSAlarmLogList.size(), 1u);
+             EXPECT_EQ(logs.DSAlarmLogResultData.DSAlarmLogList[0].vehicleType, 3);
          })},
         {"heat map", [&] { return CDataStatisticsComm::HeatMapRequest(heat, {}); },
          "/vireo/v1/alarmCenter/heatMapDatas", 2,
@@ -65,7 +65,7 @@ TEST_F(StatisticsRequests, AlarmCentreQueriesAndDeviceRequests) {
              "statisticsType":0}})",
          sbtest::reads(R"({"DsHeatMapResultData":{"DsHeatMapList":[{"heatMapDataList":[{"heatMapValue":7}]}]}})",
                        [&] {
-                           EXPECT_EQ(heat.dsHeatMapResultData.dsHeatMapList.at(0).heatMapDataList.at(0).heatMapValue,
+                           EXPECT_EQ(heat.DsHeatMapResultData.DsHeatMapList.at(0).heatMapDataList.at(0).heatMapValue,
                                      7.0);
                        })},
         {"device SDK", [&] { return CDataStatisticsComm::tundraSDKrequest("d 1", tundra, tundraIn); },
@@ -124,7 +124,7 @@ TEST_F(StatisticsRequests, BatchResultsAreReadEachIntoAFreshRecordAndAppended) {
     EXPECT_TRUE(sbtest::JsonEquals(last().params.body, sbtest::batchBody(0)));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[1].enterNumber, 12);
-    EXPECT_EQ(results[1].male, 7);
+    EXPECT_EQ(results[1].Male, 7);
     // The second answer lacks "enterNumber": it does not carry the first answer's value or keys.
     EXPECT_EQ(results[2].enterNumber, 0);
     EXPECT_EQ(results[2].leaveNumber, 3);

@@ -31,7 +31,7 @@ TEST(AppointmentRecords, ValuesFromOddMembersAndTheCapitalCompanyKey) {
          [](const protocol::AppointmentResult& r) { EXPECT_EQ(r.identityType, 2147483647); }, {"identityType"}},
         {R"({"phone":12345})", [](const protocol::AppointmentResult& r) { EXPECT_EQ(r.phone, ""); }, {"phone"}},
         {R"({"COMPANY":"a","company":"b"})",
-         [](const protocol::AppointmentResult& r) { EXPECT_EQ(r.company, "a"); }, {"Company"}},
+         [](const protocol::AppointmentResult& r) { EXPECT_EQ(r.Company, "a"); }, {"Company"}},
         {R"({"remark ":"x","name":"n","NAME":"m"})",
          [](const protocol::AppointmentResult& r) {
              EXPECT_EQ(r.remark, "");
@@ -50,7 +50,7 @@ TEST(AppointmentRecords, ValuesFromOddMembersAndTheCapitalCompanyKey) {
 TEST(AppointmentRecords, WriteOrdersAndFilters) {
     protocol::ModifyAppointment m;
     m.guid = "g";
-    m.company = "c";
+    m.Company = "c";
     EXPECT_TRUE(sbtest::JsonEquals(
         sbtest::writeJson(m),
         R"({"guid":"g","name":"","gender":0,"phone":"","visitExpectTime":"","leaveExpectTime":"","visitReasonID":"",)"

@@ -28,7 +28,7 @@ TEST(BasicSettingRecords, IntListsFromOddMembers) {
                                            {R"({"NAME":{"a":4,"b":6},"name":[1]})", {4, 6}}}) {
         protocol::QueryBasicSettingResult r;
         sbtest::readJson(r, c.json);
-        EXPECT_EQ(r.name_, c.name) << c.json;
+        EXPECT_EQ(r.name, c.name) << c.json;
         EXPECT_EQ(r.presentKeys, (Keys{"name"})) << c.json;
     }
 
@@ -40,8 +40,8 @@ TEST(BasicSettingRecords, IntListsFromOddMembers) {
     EXPECT_TRUE(r.remark.empty());
     EXPECT_EQ(r.appointmentDay, 7);
     ASSERT_EQ(r.visitReasonResultList.size(), 2u);
-    EXPECT_EQ(r.visitReasonResultList[0].name, "");
-    EXPECT_EQ(r.visitReasonResultList[1].name, "n");
+    EXPECT_EQ(r.visitReasonResultList[0].Name, "");
+    EXPECT_EQ(r.visitReasonResultList[1].Name, "n");
 
     protocol::BasicSetting sent;
     sbtest::readJson(sent, R"({"visitReasonResultList":[{}]})");

@@ -27,7 +27,7 @@ TEST(VisitorConfigDocuments, RightsReadAndWriteByTheirOwnRules) {
                                            {R"({"default":2})", false, {"default"}}}) {
         protocol::VisitorRight right;
         sbtest::readJson(right, c.json);
-        EXPECT_EQ(right.isDefault, c.isDefault) << c.json;
+        EXPECT_EQ(right.default_, c.isDefault) << c.json;
         EXPECT_EQ(right.presentKeys, c.keys) << c.json;
     }
 
@@ -35,7 +35,7 @@ TEST(VisitorConfigDocuments, RightsReadAndWriteByTheirOwnRules) {
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(right), R"({"default":false})"));
     right.uuid = "u";
     right.remark = "r";
-    right.isDefault = true;
+    right.default_ = true;
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(right), R"({"uuid":"u","remark":"r","default":true})"));
     right.mode = 1;
     right.items = {"remark"};
@@ -49,14 +49,14 @@ TEST(VisitorConfigDocuments, RightsReadAndWriteByTheirOwnRules) {
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(list),
                                    R"({"VisitorRightListCfg":{"VisitorRightList":[]}})"));
     sbtest::readJson(list, R"({"VisitorRightList":[5,{"uuid":"a"}]})");
-    ASSERT_EQ(list.visitorRightList.size(), 2u);
-    EXPECT_EQ(list.visitorRightList[0].uuid, "");
-    EXPECT_EQ(list.visitorRightList[1].uuid, "a");
+    ASSERT_EQ(list.VisitorRightList.size(), 2u);
+    EXPECT_EQ(list.VisitorRightList[0].uuid, "");
+    EXPECT_EQ(list.VisitorRightList[1].uuid, "a");
     sbtest::readJson(list, R"({"VisitorRightList":{"x":{"uuid":"b"}}})");
-    ASSERT_EQ(list.visitorRightList.size(), 1u);
-    EXPECT_EQ(list.visitorRightList[0].uuid, "b");
+    ASSERT_EQ(list.VisitorRightList.size(), 1u);
+    EXPECT_EQ(list.VisitorRightList[0].uuid, "b");
     sbtest::readJson(list, "{}");
-    EXPECT_TRUE(list.visitorRightList.empty());
+    EXPECT_TRUE(list.VisitorRightList.empty());
 
     struct Interval {
         const char* json;

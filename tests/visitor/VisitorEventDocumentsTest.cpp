@@ -23,7 +23,7 @@ TEST(VisitorEventDocuments, TheTwoVisitorRecordsSpellAndWriteApart) {
     protocol::VisitorEvent event;
     sbtest::readJson(event, json);
     EXPECT_EQ(event.sex, "m");
-    EXPECT_EQ(event.masterVisitorUuid, "m1");
+    EXPECT_EQ(event.mastervisitoruuid, "m1");
     EXPECT_EQ(event.presentKeys, (Keys{"uuid", "sex", "mastervisitoruuid"}));
     protocol::Visitor visitor;
     sbtest::readJson(visitor, json);
@@ -31,7 +31,7 @@ TEST(VisitorEventDocuments, TheTwoVisitorRecordsSpellAndWriteApart) {
     EXPECT_EQ(visitor.uuid, "u1");
 
     EXPECT_TRUE(sbtest::JsonEquals(sbtest::writeJson(protocol::Visitor{}), R"({"ORCodeEnabled":false,"entourageNum":0})"));
-    visitor.visitorRightList.resize(1);
+    visitor.VisitorRightList.resize(1);
     const std::string written = sbtest::writeJson(visitor);
     EXPECT_NE(written.find(R"("masterVisitorUuid":"m1")"), std::string::npos);
     EXPECT_NE(written.find(R"("VisitorRightList":[{"default":false}])"), std::string::npos);
@@ -69,17 +69,17 @@ TEST(VisitorEventDocuments, SearchAndConfirmationLists) {
     EXPECT_TRUE(sbtest::JsonEquals(svcbridge::StructToJSONString(confirm),
                                    R"({"VisitorInfoSearchEventConfirm":{"searchID":"","responseStatusStrg":"",)"
                                    R"("numOfMatches":0,"totalMatches":0}})"));
-    confirm.visitorInfo.resize(2);
-    confirm.visitorInfo[1].uuid = "b";
+    confirm.VisitorInfo.resize(2);
+    confirm.VisitorInfo[1].uuid = "b";
     EXPECT_NE(sbtest::writeJson(confirm).find(
                   R"("VisitorInfo":[{"ORCodeEnabled":false,"entourageNum":0},{"uuid":"b","ORCodeEnabled":false,)"),
               std::string::npos);
     sbtest::readJson(confirm, R"({"VisitorInfo":["s",{"uuid":"x"}]})");
-    ASSERT_EQ(confirm.visitorInfo.size(), 2u);
-    EXPECT_EQ(confirm.visitorInfo[0].uuid, "");
-    EXPECT_EQ(confirm.visitorInfo[1].uuid, "x");
+    ASSERT_EQ(confirm.VisitorInfo.size(), 2u);
+    EXPECT_EQ(confirm.VisitorInfo[0].uuid, "");
+    EXPECT_EQ(confirm.VisitorInfo[1].uuid, "x");
     sbtest::readJson(confirm, "{}");
-    EXPECT_TRUE(confirm.visitorInfo.empty());
+    EXPECT_TRUE(confirm.VisitorInfo.empty());
 
     protocol::EmployeeAuthEventConfirm auth;
     sbtest::readJson(auth, R"({"visitorRegeiterEnabled":true})");

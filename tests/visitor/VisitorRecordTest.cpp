@@ -15,11 +15,11 @@ TEST(VisitorRecordRecords, KeysMatchedIgnoringCaseButNotBlanks) {
     protocol::VisitorRecordResult r;
     sbtest::readJson(r, R"({"QUICKREGISTER":3," name":"x","state":"1","company":"c","orCodeEnabled":true,)"
                         R"("visitGroupList":["s",{"visitGroupGuid":"g"}]})");
-    EXPECT_EQ(r.quickRegister, 3);
+    EXPECT_EQ(r.QuickRegister, 3);
     EXPECT_EQ(r.name, "");
     EXPECT_EQ(r.state, 0);
-    EXPECT_EQ(r.company, "c");
-    EXPECT_EQ(r.orCodeEnabled, 1);
+    EXPECT_EQ(r.Company, "c");
+    EXPECT_EQ(r.ORCodeEnabled, 1);
     ASSERT_EQ(r.visitGroupList.size(), 2u);
     EXPECT_EQ(r.visitGroupList[1].visitGroupGuid, "g");
     EXPECT_EQ(r.presentKeys, (Keys{"QuickRegister", "state", "Company", "ORCodeEnabled", "visitGroupList"}));
@@ -48,16 +48,16 @@ TEST(VisitorRecordRecords, KeysMatchedIgnoringCaseButNotBlanks) {
 
     protocol::VisitorErrorRecordResponse errors;
     sbtest::readJson(errors, R"({"visitorerrorrecordlist":[{"errorcode":"E1","FailType":2.5}]})");
-    ASSERT_EQ(errors.visitorErrorRecordList.size(), 1u);
-    EXPECT_EQ(errors.visitorErrorRecordList[0].errorCode, "E1");
-    EXPECT_EQ(errors.visitorErrorRecordList[0].failType, 2);
-    EXPECT_EQ(errors.visitorErrorRecordList[0].presentKeys, (Keys{"ErrorCode", "FailType"}));
+    ASSERT_EQ(errors.VisitorErrorRecordList.size(), 1u);
+    EXPECT_EQ(errors.VisitorErrorRecordList[0].ErrorCode, "E1");
+    EXPECT_EQ(errors.VisitorErrorRecordList[0].FailType, 2);
+    EXPECT_EQ(errors.VisitorErrorRecordList[0].presentKeys, (Keys{"ErrorCode", "FailType"}));
 }
 
 TEST(VisitorRecordRecords, WritersWriteEveryUnfilteredKeyInTableOrder) {
     protocol::QueryVisitorRecordCondition condition;
-    condition.state = "1";
-    condition.quickRegister = true;
+    condition.State = "1";
+    condition.QuickRegister = true;
     EXPECT_TRUE(sbtest::JsonEquals(
         sbtest::writeJson(condition),
         R"({"name":"","State":"1","visitBeginTime":"","visitEndTime":"","leaveBeginTime":"","leaveEndTime":"",)"
@@ -117,14 +117,14 @@ TEST_F(RecordComm, EveryRequestSendsItsPathMethodAndBodyAndFillsItsReply) {
              "/vireo/v1/accessController/visitor/visitorErrorRecord/r%201", 2, "",
              reads(R"({"VisitorErrorRecordResponse":{"VisitorErrorRecordList":[{"DeviceGuid":"d"}]}})",
                    [&] {
-                       ASSERT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList.size(), 1u);
-                       EXPECT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList[0].deviceGuid, "d");
+                       ASSERT_EQ(errors.VisitorErrorRecordResponse.VisitorErrorRecordList.size(), 1u);
+                       EXPECT_EQ(errors.VisitorErrorRecordResponse.VisitorErrorRecordList[0].DeviceGuid, "d");
                    })},
             {"errors without id", [&] { return svcbridge::RecordComm::getVisitorErrorRecord(errors, ""); },
              "/vireo/v1/accessController/visitor/visitorErrorRecord/", 2, "",
              reads(R"({"VisitorErrorRecordResponse":{"VisitorErrorRecordList":[{"FailType":4}]}})", [&] {
-                 ASSERT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList.size(), 1u);
-                 EXPECT_EQ(errors.visitorErrorRecordResponse.visitorErrorRecordList[0].failType, 4);
+                 ASSERT_EQ(errors.VisitorErrorRecordResponse.VisitorErrorRecordList.size(), 1u);
+                 EXPECT_EQ(errors.VisitorErrorRecordResponse.VisitorErrorRecordList[0].FailType, 4);
              })},
             {"download failures", [&] { return svcbridge::RecordComm::getDownloadFailRecord(page); },
              "/vireo/v1/accessController/visitor/visitorDownLoadFaildRecord", 2, "",

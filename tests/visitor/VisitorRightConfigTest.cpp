@@ -41,7 +41,7 @@ TEST(VisitorRightConfigRecords, OddValuesAndLists) {
 
     protocol::VisitorRightConfig config;
     sbtest::readJson(config, R"({"configtype":"t"})");
-    EXPECT_EQ(config.configType, "t");
+    EXPECT_EQ(config.ConfigType, "t");
     EXPECT_EQ(config.presentKeys, (Keys{"ConfigType"}));
 }
 
