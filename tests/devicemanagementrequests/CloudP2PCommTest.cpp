@@ -138,7 +138,7 @@ TEST_F(CloudP2PComm, RequestsSendTheirPathMethodTimeoutAndBody) {
          command().timeout(60000)},
         {"cloud P2P account", [&] { return svcbridge::CGetCloudP2PAccountComm::request(accountData); }, kCloudAccounts,
          2, "", reads(kEncipheredAccount).timeout(60000).check([&] {
-             const protocol::CloudP2PAccountResult& a = accountData.cloudP2PAccountResult;
+             const protocol::CloudP2PAccountResult& a = accountData.CloudP2PAccountResult;
              EXPECT_EQ(a.name, "n");
              EXPECT_EQ(a.accessToken, "t");
              EXPECT_EQ(a.areaDomain, "d");
@@ -148,7 +148,7 @@ TEST_F(CloudP2PComm, RequestsSendTheirPathMethodTimeoutAndBody) {
          })},
         {"VelaConnect account", [&] { return svcbridge::CGetVelaConnectAccountComm::request(accountData); },
          kVelaAccounts, 2, "", reads(kEncipheredAccount).timeout(60000).check([&] {
-             const protocol::CloudP2PAccountResult& a = accountData.cloudP2PAccountResult;
+             const protocol::CloudP2PAccountResult& a = accountData.CloudP2PAccountResult;
              EXPECT_EQ(a.name, "n");
              EXPECT_EQ(a.userToken, "u");
              EXPECT_EQ(a.accessToken, "t");
@@ -278,8 +278,8 @@ TEST_F(CloudP2PComm, ReaderFailsAndKeepsTheCipherTextsWhenDecipheringFails) {
                 EXPECT_EQ(configs.appKey, "enc(k)");
                 EXPECT_EQ(configs.pushSecret, "enc(p)");
             } else {
-                EXPECT_EQ(accountData.cloudP2PAccountResult.name, "enc(n)");
-                EXPECT_EQ(accountData.cloudP2PAccountResult.accessToken, "enc(t)");
+                EXPECT_EQ(accountData.CloudP2PAccountResult.name, "enc(n)");
+                EXPECT_EQ(accountData.CloudP2PAccountResult.accessToken, "enc(t)");
             }
         }
     }
@@ -292,14 +292,14 @@ TEST_F(CloudP2PComm, ReaderSkipsDecipheringWhenTheReplyFails) {
         protocol::CloudP2PAccountResultData accountData;
         protocol::CloudP2PConfigs configs;
         configs.appKey = "kept";
-        accountData.cloudP2PAccountResult.name = "kept";
+        accountData.CloudP2PAccountResult.name = "kept";
         fail();
         EXPECT_FALSE(r.call(accountData, configs));
         reply("no JSON");
         EXPECT_FALSE(r.call(accountData, configs));
         EXPECT_TRUE(encryption->decryptCalls.empty());
         EXPECT_EQ(configs.appKey, "kept");
-        EXPECT_EQ(accountData.cloudP2PAccountResult.name, "kept");
+        EXPECT_EQ(accountData.CloudP2PAccountResult.name, "kept");
     }
 }
 

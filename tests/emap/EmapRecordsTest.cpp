@@ -176,11 +176,11 @@ TEST(EmapRecords, FalseAlarmAndLandformDocumentsKeepNestedRecordsAgainstValuesTh
     for (const char* value : {"5", R"("auto")", "true", R"([{"x":1}])"}) {
         SCOPED_TRACE(value);
         protocol::VirtualSceneryMarkCfgData areas;
-        areas.virtualSceneryMarkCfg.virtualSceneryAreaList.resize(2);
+        areas.VirtualSceneryMarkCfg.virtualSceneryAreaList.resize(2);
         readJson(areas, std::string(R"({"VirtualSceneryMarkCfg":)") + value + "}");
-        EXPECT_EQ(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.size(), 2u);
+        EXPECT_EQ(areas.VirtualSceneryMarkCfg.virtualSceneryAreaList.size(), 2u);
         EXPECT_EQ(areas.presentKeys, (Keys{"VirtualSceneryMarkCfg"}));
-        EXPECT_TRUE(areas.virtualSceneryMarkCfg.presentKeys.empty());
+        EXPECT_TRUE(areas.VirtualSceneryMarkCfg.presentKeys.empty());
 
         protocol::LandformsLearningDataCap cap;
         cap.landformsLearning.opt = {"auto"};
@@ -193,9 +193,9 @@ TEST(EmapRecords, FalseAlarmAndLandformDocumentsKeepNestedRecordsAgainstValuesTh
     }
     // An object without the list key still empties the list.
     protocol::VirtualSceneryMarkCfgData areas;
-    areas.virtualSceneryMarkCfg.virtualSceneryAreaList.resize(2);
+    areas.VirtualSceneryMarkCfg.virtualSceneryAreaList.resize(2);
     readJson(areas, R"({"VirtualSceneryMarkCfg":{}})");
-    EXPECT_TRUE(areas.virtualSceneryMarkCfg.virtualSceneryAreaList.empty());
+    EXPECT_TRUE(areas.VirtualSceneryMarkCfg.virtualSceneryAreaList.empty());
 }
 
 TEST(EmapRecords, LandformOptionsOnlyFromAnArrayAndTheSingleHotZone) {
