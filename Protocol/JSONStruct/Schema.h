@@ -4,10 +4,10 @@
 // A record is a plain struct deriving from one of the bases of IJSONStruct.h. Its header adds one of
 // the PROTOCOL_*_RECORD macros; its source file declares the keys once, in writer order:
 //
-//   PROTOCOL_INBOUND_SCHEMA(MediaGroupAdd, "mediaGroupAdd") {
+//   PROTOCOL_INBOUND_SCHEMA(MediaGroupModify, "mediaGroupModify") {
 //       return {
-//           key("name", &Self::groupName),
-//           key("memberList", &Self::members).notRecorded(),
+//           key("name", &Self::name_),
+//           key("insertSequence", &Self::insertSequence),
 //       };
 //   }
 //
