@@ -45,8 +45,12 @@ NOT_DEVICE_RECORDS = {
 NAMED_OTHERWISE = {
     ("DetectInfoRe", "hasStartAngle", "startAngle"):
         "whether the last read found \"startAngle\"; the angle itself is startAngle",
-    ("ACS_DeviceConfig", "qrCodeEnabledCopy", "QRCodeEnabled"):
+    ("ACS_DeviceConfig", "QRCodeEnabledCopy", "QRCodeEnabled"):
         "the second member read from \"QRCodeEnabled\"; the first, the one written, is QRCodeEnabled",
+    ("MapModify", "parentEmapGuid", "parentEmapguid"):
+        "the parent map's GUID is parentEmapGuid in all four map records; only this one's key has a small g",
+    ("MapQueryData", "mapQuery", "MapQuery"):
+        "the map reply's data names the map it holds mapQuery, after its type",
 }
 
 KEYWORDS = set("""alignas alignof and and_eq asm auto bitand bitor bool break case catch char char16_t
@@ -380,7 +384,7 @@ PROTOCOL_REPLY_SCHEMA(FaceLibRspOther) { return {key("name", &Self::name_)}; }
 PROTOCOL_INBOUND_SCHEMA(ACS_DeviceConfig, "AcsCfg") {
     return {
         key("QRCodeEnabled", &Self::QRCodeEnabled),
-        key("QRCodeEnabled", &Self::qrCodeEnabledCopy).readOnly().sharedKey(),  // in the table
+        key("QRCodeEnabled", &Self::QRCodeEnabledCopy).readOnly().sharedKey(),  // in the table
     };
 }
 """, ["JSONStruct/Media/Plain.cpp:5: FaceLib.idNum for \"IDNum\" (expected IDNum)",

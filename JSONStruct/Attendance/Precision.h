@@ -7,7 +7,7 @@ namespace protocol {
 struct Precision : IInboundData {
     int AttendanceType = 0;
     int PrecisionUnit = 0;
-    int Precision = 0;
+    int Precision_ = 0;
     int RoundongControl = 0;
     int DisplayFormat = 0;
     PROTOCOL_INBOUND_RECORD(Precision)
@@ -15,7 +15,7 @@ struct Precision : IInboundData {
 
 // Its root key equals its one key: a body nests "PrecisionList" twice.
 struct PrecisionList : IInboundData {
-    std::vector<Precision> PrecisionList;
+    std::vector<Precision> PrecisionList_;
     PROTOCOL_INBOUND_RECORD(PrecisionList)
 };
 

@@ -58,7 +58,7 @@ PROTOCOL_REPLY_SCHEMA(AppVersion) {
     };
 }
 
-PROTOCOL_REPLY_SCHEMA(AppVersionListData) { return {whole("AppVersionList", &Self::appVersionList)}; }
+PROTOCOL_REPLY_SCHEMA(AppVersionListData) { return {whole("AppVersionList", &Self::AppVersionList)}; }
 
 PROTOCOL_REPLY_SCHEMA(MOVADevice) {
     return {

@@ -58,7 +58,7 @@ struct AppVersion : IReturnData {
 
 // Read from the array itself; written as {"AppVersionList": [...]}.
 struct AppVersionListData : IReturnData {
-    std::vector<AppVersion> appVersionList;
+    std::vector<AppVersion> AppVersionList;
     PROTOCOL_RECORD(AppVersionListData)
 };
 

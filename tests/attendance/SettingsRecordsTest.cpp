@@ -89,8 +89,8 @@ TEST(SettingsRecords, OvertimeRequestAndReplyDiffer) {
 TEST(SettingsRecords, PrecisionNestsTwiceAsABody) {
     const char* zero = R"({"AttendanceType":0,"PrecisionUnit":0,"Precision":0,"RoundongControl":0,"DisplayFormat":0})";
     protocol::PrecisionList list;
-    list.PrecisionList.resize(2);
-    list.PrecisionList[1].RoundongControl = 3;
+    list.PrecisionList_.resize(2);
+    list.PrecisionList_[1].RoundongControl = 3;
     EXPECT_TRUE(JsonEquals(svcbridge::StructToJSONString(list),
                            std::string(R"({"PrecisionList":{"PrecisionList":[)") + zero + "," +
                                with(zero, {{R"("RoundongControl":0)", R"("RoundongControl":3)"}}) + "]}}"));

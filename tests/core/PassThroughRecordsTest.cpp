@@ -219,8 +219,8 @@ TEST(AppDistributionRecords, ListsReadTheValueAsTheArray) {
     protocol::AppVersionListData versions;
     readJson(versions, R"([{"commodityAppPackageId":3,"appPackageUuid":"u","merchantId":4,"commodityAppId":12345678901.5,
         "version":"v","movaLowestVersion":"m","ossFileUrl":"o","appId":"i"}])");
-    ASSERT_EQ(versions.appVersionList.size(), 1u);
-    EXPECT_EQ(versions.appVersionList[0].commodityAppId, 12345678901.5);
+    ASSERT_EQ(versions.AppVersionList.size(), 1u);
+    EXPECT_EQ(versions.AppVersionList[0].commodityAppId, 12345678901.5);
     EXPECT_TRUE(JsonEquals(writeJson(versions), R"({"AppVersionList":[{"commodityAppPackageId":3,"appPackageUuid":"u",
         "merchantId":4,"commodityAppId":12345678901.5,"version":"v","movaLowestVersion":"m","ossFileUrl":"o","appId":"i"}]})"));
 }
