@@ -155,8 +155,9 @@ PROTOCOL_REPLY_SCHEMA(ZoneIntelligentAnalRe) {
     return zoneAnalysisKeys<Self>();
 }
 
+// Handed something other than an object (as {"VideoLinkage": 5}), the linkage keeps its lists.
 PROTOCOL_REPLY_SCHEMA(VideoLinkageRe) {
-    return linkageKeys<Self>();
+    return Schema(linkageKeys<Self>()).unchangedByNonObject();
 }
 
 PROTOCOL_REPLY_SCHEMA(VideoLinkageDataRe) {

@@ -228,6 +228,16 @@ TEST(EmapRecords, PresetPointLinkage) {
     EXPECT_EQ(linkage.VideoLinkage.ZonePreset[0].AbsoluteHigh.azimuth, 20);
     EXPECT_EQ(linkage.VideoLinkage.ZonePreset[1].zoneNo, 0);
     EXPECT_EQ(linkage.presentKeys, (Keys{"VideoLinkage"}));
+    // A linkage that is no object leaves the nested record as it was; its key is recorded all the same.
+    for (const char* text : {R"({"VideoLinkage":5})", R"({"VideoLinkage":"x"})", R"({"VideoLinkage":[1]})"}) {
+        protocol::VideoLinkageDataRe kept;
+        kept.VideoLinkage.alarmLine = {9};
+        kept.VideoLinkage.ZonePreset.resize(1);
+        readJson(kept, text);
+        EXPECT_EQ(kept.VideoLinkage.alarmLine, (std::vector<int>{9})) << text;
+        EXPECT_EQ(kept.VideoLinkage.ZonePreset.size(), 1u) << text;
+        EXPECT_EQ(kept.presentKeys, (Keys{"VideoLinkage"})) << text;
+    }
 
     EXPECT_EQ(writtenKeys(protocol::VideoLinkage()).size(), 7u);
     EXPECT_EQ(writtenKeys(protocol::VideoLinkageEnable()),
