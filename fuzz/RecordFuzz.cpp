@@ -6,11 +6,15 @@
 // otherwise than they write (another read key, a reader of its own, bools or numbers read and written in
 // different forms, a key left out when empty over a default that is not, written on a condition or
 // under a wrapper, nested records), the first write may differ; the second must then be a fixed point:
-// read and written once more, it stays the same. The request check runs on every record read.
+// read and written once more, it stays the same. A non-finite number is the one value that does not
+// survive a write and a read (written as null, read back as 0; a literal past the double range reads
+// as infinite): a written form that holds one is read and written again until it holds none, and the
+// checks start from there. The request check runs on every record read.
 #include <cjson/cJSON.h>
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -105,23 +109,56 @@ bool strictRoundTrip(const RecordType& type) {
     return strict;
 }
 
-std::string writeAgain(const RecordType& type, const std::string& written, const char* how) {
+// Whether a tree holds a number that is not finite.
+bool holdsNonFinite(const cJSON* item) {
+    for (; item != nullptr; item = item->next) {
+        if (cJSON_IsNumber(item) && !std::isfinite(item->valuedouble)) return true;
+        if (holdsNonFinite(item->child)) return true;
+    }
+    return false;
+}
+
+// A record's written form, and whether a read and a write of it may lose a number: the record holds a
+// non-finite one (written as null), or the text holds a literal that reads as one.
+struct Written {
+    std::string text;
+    bool lossy = false;
+};
+
+Written writtenForm(const RecordInstance& record) {
+    cJSON* tree = record.write();
+    Written w;
+    w.lossy = holdsNonFinite(tree);
+    w.text = sbfuzz::printAndDelete(tree);
+    if (!w.lossy) {
+        cJSON* back = cJSON_Parse(w.text.c_str());
+        w.lossy = holdsNonFinite(back);
+        cJSON_Delete(back);
+    }
+    return w;
+}
+
+Written writeAgain(const RecordType& type, const std::string& written, const char* how) {
     cJSON* tree = cJSON_Parse(written.c_str());
     SBFUZZ_CHECK(tree != nullptr, std::string(type.name) + " (" + how + ") wrote no JSON: " + written);
     RecordInstance again(type);
     again.read(tree);
     cJSON_Delete(tree);
-    return sbfuzz::printAndDelete(again.write());
+    return writtenForm(again);
 }
 
 // The record's written form is a fixed point of reading and writing; its request check runs on it.
 void checkRecord(const RecordType& type, const RecordInstance& record, const char* how) {
-    const std::string first = sbfuzz::printAndDelete(record.write());
-    const std::string second = writeAgain(type, first, how);
+    Written settled = writtenForm(record);
+    // A literal past the double range reads as infinite, which is written as null, which reads as 0:
+    // two passes settle every number.
+    for (int pass = 0; pass < 3 && settled.lossy; ++pass) settled = writeAgain(type, settled.text, how);
+    const std::string first = settled.text;
+    const std::string second = writeAgain(type, first, how).text;
     if (first != second) {
         SBFUZZ_CHECK(!strictRoundTrip(type),
                      std::string(type.name) + " (" + how + ")\nfirst:  " + first + "\nsecond: " + second);
-        const std::string third = writeAgain(type, second, how);
+        const std::string third = writeAgain(type, second, how).text;
         SBFUZZ_CHECK(second == third,
                      std::string(type.name) + " (" + how + ")\nsecond: " + second + "\nthird:  " + third);
     }

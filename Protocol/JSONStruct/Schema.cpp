@@ -61,6 +61,23 @@ static double doubleValueOf(const cJSON* item) {
     return 0.0;
 }
 
+double doubleMemberValue(const cJSON* item) {
+    const double value = doubleValueOf(item);
+    return std::isnan(value) ? 0.0 : value;
+}
+
+float toSinglePrecision(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();  // 2^128 - 2^104
+    constexpr double kHalfwayToInfinity = kLargest + 0x1p103;       // half its last place above it
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    const double magnitude = std::fabs(value);
+    if (magnitude <= kLargest) return static_cast<float>(value);
+    // Halfway rounds to the even neighbour, which is the next power of two: out of range, infinite.
+    const float rounded = magnitude < kHalfwayToInfinity ? std::numeric_limits<float>::max()
+                                                         : std::numeric_limits<float>::infinity();
+    return std::signbit(value) ? -rounded : rounded;
+}
+
 int streamToInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
@@ -179,32 +196,10 @@ void readScalar(std::uint64_t& out, const cJSON* item, const Field& f) {
                                : saturateToUInt64(doubleValueOf(item));
 }
 
-void readScalar(float& out, const cJSON* item, const Field&) {
-    double d = doubleValueOf(item);
-    if (std::isnan(d)) {
-        out = 0.0f;
-    } else if (d > std::numeric_limits<float>::max()) {
-        out = std::numeric_limits<float>::max();
-    } else if (d < -std::numeric_limits<float>::max()) {
-        out = -std::numeric_limits<float>::max();
-    } else {
-        out = static_cast<float>(d);
-    }
-}
+void readScalar(float& out, const cJSON* item, const Field&) { out = toSinglePrecision(doubleMemberValue(item)); }
 
-// Infinities (a text such as 1e999) saturate and NaN gives 0, so that the member is written back as a
-// number, not null.
 void readScalar(double& out, const cJSON* item, const Field& f) {
-    if (f.flags & kFromInt) {
-        out = static_cast<double>(intValueOf(item));
-        return;
-    }
-    const double d = doubleValueOf(item);
-    if (std::isnan(d)) {
-        out = 0.0;
-    } else {
-        out = std::max(-std::numeric_limits<double>::max(), std::min(d, std::numeric_limits<double>::max()));
-    }
+    out = (f.flags & kFromInt) ? static_cast<double>(intValueOf(item)) : doubleMemberValue(item);
 }
 
 void readScalar(bool& out, const cJSON* item, const Field& f) {

@@ -378,6 +378,13 @@ std::int64_t saturateToInt64(double value);        // NaN gives 0
 std::uint64_t saturateToUInt64(double value);      // NaN and negatives give 0
 unsigned int saturateToUInt32(double value);       // NaN and negatives give 0
 int streamToInt(const std::string& text);          // text-stream extraction, saturating, 0 without digits
+// The value a double member takes from an item: the number as cJSON read it (a literal beyond the
+// double range is infinite), 0 for NaN (no JSON text holds one) and for every item that is no number.
+double doubleMemberValue(const cJSON* item);
+// `value` in single precision as IEEE rounding gives it (to nearest, ties to even): a magnitude below
+// the largest float plus half a unit in its last place gives at most the largest float, from there on
+// an infinity; NaN stays NaN. Defined for every double, unlike the plain conversion out of range.
+float toSinglePrecision(double value);
 
 // Handlers of the scalar kinds and of their lists, defined once in the library.
 template <class M, class Enable = void>

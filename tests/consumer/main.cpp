@@ -1,10 +1,14 @@
 // A host program: initialises the library with a transport of its own, listens to the log, calls one
-// request function and reads its reply.
+// request function and reads its reply, and reads a list member with the attendance list operation.
+#include <cjson/cJSON.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Application/Framework/EncryptionComm.h"
+#include "JSONStruct/Attendance/AllInOneReport.h"
+#include "JSONStruct/Attendance/MemberOperations.h"
 #include "JSONStruct/HTTP/ReturnData.h"
 #include "Keel/LogListener.h"
 #include "ServiceBridge/ServiceBridge.h"
@@ -34,6 +38,12 @@ int main() {
     // A reply the library cannot read is logged, and the host's listener sees the line.
     protocol::ReturnData envelope;
     ok = ok && envelope.Parse(R"({"code":"broken"})") && !lines.empty();
+    // An operation of a function template, instantiated in the library.
+    cJSON* days = cJSON_Parse(R"({"DayStat":[{"Late":true}]})");
+    protocol::AllInOneReport row;
+    protocol::ParseStructList(row, row.DayStat, "DayStat", days);
+    cJSON_Delete(days);
+    ok = ok && row.DayStat.size() == 1 && row.DayStat[0].Late && row.presentKeys.count("DayStat") == 1;
     Keel::removeLogListener(listener);
     svcbridge::ServiceBridgeUnInit();
     std::printf("consumer: %s\n", ok ? "ok" : "failed");

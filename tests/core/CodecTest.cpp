@@ -232,23 +232,26 @@ TEST(Codec, ValuesFollowTheReaderRulesWhateverTheJsonType) {
     }
 }
 
-TEST(Codec, NumbersSaturateAndNanGivesZero) {
+TEST(Codec, IntegersSaturateFloatsRoundAndNanGivesZero) {
     // Trees built with cJSON's create functions read like parsed ones, NaN and infinities included.
     struct Case {
         double value;
         int i;
         unsigned int u;
         std::int64_t i64;
+        float single;
     };
     const double inf = std::numeric_limits<double>::infinity();
+    const float infF = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {std::nan(""), 0, 0, 0},
+        {std::nan(""), 0, 0, 0, 0.0f},
         {inf, std::numeric_limits<int>::max(), static_cast<unsigned>(std::numeric_limits<int>::max()),
-         std::numeric_limits<std::int64_t>::max()},
+         std::numeric_limits<std::int64_t>::max(), infF},
         {-inf, std::numeric_limits<int>::min(), static_cast<unsigned>(std::numeric_limits<int>::min()),
-         std::numeric_limits<std::int64_t>::min()},
-        {5e18, std::numeric_limits<int>::max(), static_cast<unsigned>(std::numeric_limits<int>::max()), 5000000000000000000LL},
-        {-7.5, -7, static_cast<unsigned>(-7), -7},
+         std::numeric_limits<std::int64_t>::min(), -infF},
+        {5e18, std::numeric_limits<int>::max(), static_cast<unsigned>(std::numeric_limits<int>::max()), 5000000000000000000LL,
+         5e18f},
+        {-7.5, -7, static_cast<unsigned>(-7), -7, -7.5f},
     };
     for (const Case& c : cases) {
         cJSON* object = cJSON_CreateObject();
@@ -264,7 +267,7 @@ TEST(Codec, NumbersSaturateAndNanGivesZero) {
         EXPECT_EQ(p.u32, c.u) << c.value;
         EXPECT_EQ(p.i64, c.i64) << c.value;
         EXPECT_TRUE(p.flag);
-        EXPECT_FALSE(std::isnan(p.single) || std::isinf(p.single)) << c.value;
+        EXPECT_EQ(p.single, c.single) << c.value;
     }
 }
 
