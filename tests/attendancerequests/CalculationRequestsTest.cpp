@@ -45,11 +45,12 @@ TEST_F(CalculationRequests, WhatEachFunctionSends) {
         kFailurePaths);
 }
 
-TEST_F(CalculationRequests, ReaderFillsEveryFieldFromItsOwnKey) {
+TEST_F(CalculationRequests, ReaderTakesEveryFieldByItsExactNameWhateverTheCode) {
     // Each key holds a value no other key holds, so a key read under another name leaves its field
-    // empty or zero and one field taken from another key shows the other's value.
-    ASSERT_TRUE(query(withRows(R"([{"personnelID":"p-id","personnelCode":"p-code","personnelName":"p-name",
-        "orgName":"org","attendenceDate":"2024-03-04","shiftName":"shift","periodID":"period-id",
+    // empty or zero and one field taken from another key shows the other's value; a name in other
+    // capitals is not the key, and "breakDetail" is not read.
+    ASSERT_TRUE(query(withRows(R"([{"personnelID":"p-id","personnelCode":"p-code","PERSONNELNAME":"x",
+        "personnelName":"p-name","orgName":"org","attendenceDate":"2024-03-04","shiftName":"shift","periodID":"period-id",
         "periodName":"period","startWorkStatus":"in-late","endWorkStatus":"out-early","lateDuration":11,
         "earlyDuration":12,"attendanceDuration":13,"absenceDuration":14,"workDuration":15,"restDuartion":16,
         "vocationName":"leave","vocationSubID":"leave-sub","vocationDuartion":17,"level1Duartion":18,
@@ -85,25 +86,6 @@ TEST_F(CalculationRequests, ReaderFillsEveryFieldFromItsOwnKey) {
     EXPECT_EQ(row.level3Duartion, 20);
     EXPECT_EQ(row.detail, "the detail");
     EXPECT_EQ(row.breakDetail, "");
-}
-
-TEST_F(CalculationRequests, ReaderTakesRowsByExactNamesWhateverTheCode) {
-    ASSERT_TRUE(query(withRows(R"([{"personnelID":"p1","attendenceDate":"2024-01-02","lateDuration":5,
-        "restDuartion":2,"level3Duartion":9,"detail":"d","breakDetail":"b","PERSONNELNAME":"x"}])")));
-    const protocol::StatisticsCalcData& data = result.statisticsCalcData;
-    EXPECT_EQ(data.total, 3);
-    EXPECT_EQ(data.pageSize, 10);
-    EXPECT_EQ(data.pageNo, 1);
-    ASSERT_EQ(data.statisticsCalcList.size(), 1u);
-    const protocol::StatisticsCalc& row = data.statisticsCalcList[0];
-    EXPECT_EQ(row.personnelID, "p1");
-    EXPECT_EQ(row.attendenceDate, "2024-01-02");
-    EXPECT_EQ(row.lateDuration, 5);
-    EXPECT_EQ(row.restDuartion, 2);
-    EXPECT_EQ(row.level3Duartion, 9);
-    EXPECT_EQ(row.detail, "d");
-    EXPECT_EQ(row.breakDetail, "");
-    EXPECT_EQ(row.personnelName, "");
     EXPECT_TRUE(data.presentKeys.empty());
 
     EXPECT_TRUE(query(withRows("[]", R"("total":4,"total":5)")));
