@@ -137,6 +137,16 @@ def named_faults(tree):
                         [capitalised_document("AcsHostParamCfg")]))
     faults.append(Fault("caller document FaceRecognizeMode under a capitalised root",
                         [capitalised_document("FaceRecognizeMode")]))
+    faults.append(Fault("putMap adds with method 2",
+                        [("Application/EMap/EmapElementComm.cpp", "ServiceRequest(kMaps, kMethodSet).body(map)",
+                          "ServiceRequest(kMaps, kMethodGet).body(map)")]))
+    faults.append(Fault("checkAccessParamForCertainGroups with method 1",
+                        [("Application/AccessController/AccessGroupComm.cpp",
+                          '"/vireo/v1/accessController/accessParamCheckForCertainAccessGroups", kMethodGet',
+                          '"/vireo/v1/accessController/accessParamCheckForCertainAccessGroups", kMethodSet')]))
+    faults.append(Fault("calculation reader: vocationName renamed",
+                        [("Application/Attendance/CalculateComm.cpp", 'text(row, "vocationName")',
+                          'text(row, "vocationNam")')]))
     return faults
 
 
