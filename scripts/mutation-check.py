@@ -147,6 +147,8 @@ def named_faults(tree):
     faults.append(Fault("calculation reader: vocationName renamed",
                         [("Application/Attendance/CalculateComm.cpp", 'text(row, "vocationName")',
                           'text(row, "vocationNam")')]))
+    faults.append(Fault("face-library reply reader: errorMsg renamed",
+                        [("JSONStruct/DeviceBiometric/FaceRecords.cpp", 'top, "errorMsg")', 'top, "errorMs")')]))
     return faults
 
 
