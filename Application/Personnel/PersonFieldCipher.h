@@ -15,7 +15,7 @@
 #include "JSONStruct/Personnel/PersonRecord.h"
 
 namespace svcbridge {
-namespace __attribute__((visibility("hidden"))) personnelcipher {
+namespace personnelcipher __attribute__((visibility("hidden"))) {
 
 // `out` takes the cipher text of `in` (an empty text stays empty and costs no request). False when the
 // request failed or answered no cipher text.

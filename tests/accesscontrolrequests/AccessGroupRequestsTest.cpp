@@ -200,26 +200,45 @@ TEST_F(AccessGroupRequests, ErrorNumbersComeFromADeliveredBodyAndAFailedExchange
     }
 
     using CheckCall = std::function<bool(int&)>;
+    struct Check {
+        CheckCall call;
+        std::string path;
+        int method;
+        std::string body;
+    };
     p::AccessParamCheck check;
+    check.scheduleGuid = "s1";
+    check.accessGroupGuid = "g1";
     p::AccessParamCheckForCertainGroups certain;
-    const std::vector<std::pair<CheckCall, std::string>> checks = {
-        {[&](int& e) { return CAccessGroupComm::checkAccessParam(check, e); }, "/vireo/v1/accessController/accessParamCheck"},
+    certain.personGuidList = {"p1"};
+    certain.accessGroupGuidList = {"g1", "g2"};
+    const std::string checkBody =
+        R"({"accessParamCheck":{"personGuidList":[],"doorGuidList":[],"scheduleGuid":"s1","accessGroupGuid":"g1"}})";
+    const std::vector<Check> checks = {
+        {[&](int& e) { return CAccessGroupComm::checkAccessParam(check, e); },
+         "/vireo/v1/accessController/accessParamCheck", 2, checkBody},
         {[&](int& e) { return CAccessGroupComm::checkAccessParamForCertainGroups(certain, e); },
-         "/vireo/v1/accessController/accessParamCheckForCertainAccessGroups"},
-        {[&](int& e) { return CAccessGroupComm::modifyAccessGroupName("n", "g", e); }, "/vireo/v1/accessController/accessGroups/g"},
-        {[&](int& e) { return CLockbayAccessGroupComm::checkAccessParam(check, e); }, "/vireo/v1/lockbay/accessParamCheck"},
+         "/vireo/v1/accessController/accessParamCheckForCertainAccessGroups", 2,
+         R"({"accessParamCheckForCertainGroups":{"personGuidList":["p1"],"doorGuidList":[],"scheduleGuid":"",
+             "accessGroupGuidList":["g1","g2"]}})"},
+        {[&](int& e) { return CAccessGroupComm::modifyAccessGroupName("n", "g", e); },
+         "/vireo/v1/accessController/accessGroups/g", 1, R"({"accessGroupModifyParam":{"name":"n"}})"},
+        {[&](int& e) { return CLockbayAccessGroupComm::checkAccessParam(check, e); },
+         "/vireo/v1/lockbay/accessParamCheck", 2, checkBody},
     };
     for (const auto& c : checks) {
         int errorNo = -1;
         reply(R"({"msg":""})");
-        EXPECT_TRUE(c.first(errorNo)) << c.second;
-        EXPECT_EQ(last().params.url, c.second);
+        EXPECT_TRUE(c.call(errorNo)) << c.path;
+        EXPECT_EQ(last().params.url, c.path);
+        EXPECT_EQ(last().params.method, c.method) << c.path;
+        EXPECT_TRUE(sbtest::JsonEquals(last().params.body, c.body)) << c.path << ": " << last().params.body;
         EXPECT_EQ(errorNo, 0);
         failWithBody(sbtest::envelope("{}", "0-3"));
-        EXPECT_FALSE(c.first(errorNo)) << c.second;
+        EXPECT_FALSE(c.call(errorNo)) << c.path;
         EXPECT_EQ(errorNo, 3);
         failWithBody(sbtest::envelope("{}", "0-0"));
-        EXPECT_FALSE(c.first(errorNo)) << c.second;
+        EXPECT_FALSE(c.call(errorNo)) << c.path;
         EXPECT_EQ(errorNo, 0);
     }
 

@@ -45,23 +45,47 @@ TEST_F(CalculationRequests, WhatEachFunctionSends) {
         kFailurePaths);
 }
 
-TEST_F(CalculationRequests, ReaderTakesRowsByExactNamesWhateverTheCode) {
-    ASSERT_TRUE(query(withRows(R"([{"personnelID":"p1","attendenceDate":"2024-01-02","lateDuration":5,
-        "restDuartion":2,"level3Duartion":9,"detail":"d","breakDetail":"b","PERSONNELNAME":"x"}])")));
+TEST_F(CalculationRequests, ReaderTakesEveryFieldByItsExactNameWhateverTheCode) {
+    // Each key holds a value no other key holds, so a key read under another name leaves its field
+    // empty or zero and one field taken from another key shows the other's value; a name in other
+    // capitals is not the key, and "breakDetail" is not read.
+    ASSERT_TRUE(query(withRows(R"([{"personnelID":"p-id","personnelCode":"p-code","PERSONNELNAME":"x",
+        "personnelName":"p-name","orgName":"org","attendenceDate":"2024-03-04","shiftName":"shift","periodID":"period-id",
+        "periodName":"period","startWorkStatus":"in-late","endWorkStatus":"out-early","lateDuration":11,
+        "earlyDuration":12,"attendanceDuration":13,"absenceDuration":14,"workDuration":15,"restDuartion":16,
+        "vocationName":"leave","vocationSubID":"leave-sub","vocationDuartion":17,"level1Duartion":18,
+        "level2Duartion":19,"level3Duartion":20,"detail":"the detail","breakDetail":"not read"}])",
+                               R"("total":21,"pageSize":22,"pageNo":23)")));
     const protocol::StatisticsCalcData& data = result.statisticsCalcData;
-    EXPECT_EQ(data.total, 3);
-    EXPECT_EQ(data.pageSize, 10);
-    EXPECT_EQ(data.pageNo, 1);
+    EXPECT_EQ(data.total, 21);
+    EXPECT_EQ(data.pageSize, 22);
+    EXPECT_EQ(data.pageNo, 23);
     ASSERT_EQ(data.statisticsCalcList.size(), 1u);
     const protocol::StatisticsCalc& row = data.statisticsCalcList[0];
-    EXPECT_EQ(row.personnelID, "p1");
-    EXPECT_EQ(row.attendenceDate, "2024-01-02");
-    EXPECT_EQ(row.lateDuration, 5);
-    EXPECT_EQ(row.restDuartion, 2);
-    EXPECT_EQ(row.level3Duartion, 9);
-    EXPECT_EQ(row.detail, "d");
+    EXPECT_EQ(row.personnelID, "p-id");
+    EXPECT_EQ(row.personnelCode, "p-code");
+    EXPECT_EQ(row.personnelName, "p-name");
+    EXPECT_EQ(row.orgName, "org");
+    EXPECT_EQ(row.attendenceDate, "2024-03-04");
+    EXPECT_EQ(row.shiftName, "shift");
+    EXPECT_EQ(row.periodID, "period-id");
+    EXPECT_EQ(row.periodName, "period");
+    EXPECT_EQ(row.startWorkStatus, "in-late");
+    EXPECT_EQ(row.endWorkStatus, "out-early");
+    EXPECT_EQ(row.lateDuration, 11);
+    EXPECT_EQ(row.earlyDuration, 12);
+    EXPECT_EQ(row.attendanceDuration, 13);
+    EXPECT_EQ(row.absenceDuration, 14);
+    EXPECT_EQ(row.workDuration, 15);
+    EXPECT_EQ(row.restDuartion, 16);
+    EXPECT_EQ(row.vocationName, "leave");
+    EXPECT_EQ(row.vocationSubID, "leave-sub");
+    EXPECT_EQ(row.vocationDuartion, 17);
+    EXPECT_EQ(row.level1Duartion, 18);
+    EXPECT_EQ(row.level2Duartion, 19);
+    EXPECT_EQ(row.level3Duartion, 20);
+    EXPECT_EQ(row.detail, "the detail");
     EXPECT_EQ(row.breakDetail, "");
-    EXPECT_EQ(row.personnelName, "");
     EXPECT_TRUE(data.presentKeys.empty());
 
     EXPECT_TRUE(query(withRows("[]", R"("total":4,"total":5)")));

@@ -66,7 +66,14 @@ TEST(TerminalEventRecords, ReadingAndWriting) {
                 "RecordImage":{"resourcesContentType":"jpg","resourcesContent":""},"paymentMethod":"",
                 "paymentOrderNo":""},"picturesNumber":2})",
             {"channelID", "TransactionRecordEvent", "picturesNumber"}),
-        writes<TransactionRecordEvent>("mode 0 leaves the picture out", [](TransactionRecordEvent& r) {
+        writes<TransactionRecordEvent>("filter mode 0 listing the picture leaves it out", [](TransactionRecordEvent& r) {
+            r.mode = 0;
+            r.items = {"RecordImage"};
+        }, R"({"remoteHostAddr":"","serialNo":0,"frontSerialNo":0,"name":"","employeeNoString":"","cardNo":"",
+               "modeType":"","localCheck":false,"type":"","refundSerialNo":0,"verifyMode":"","mode":"",
+               "totalPayment":"","refundPayment":"","actualPayment":"","balanceAfterDeduct":"","times":0,
+               "remainingTimes":0,"paymentMethod":"","paymentOrderNo":""})"),
+        writes<TransactionRecordEvent>("filter mode 1 listing the serial keeps it alone", [](TransactionRecordEvent& r) {
             r.mode = 1;
             r.items = {"serialNo"};
         }, R"({"serialNo":0})"),

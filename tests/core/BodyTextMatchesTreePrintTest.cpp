@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,10 +134,10 @@ TEST(BodyTextTrees, TreesOfEveryItemTypePrintAsCJSONPrintsThem) {
 
 TEST(BodyTextRecords, EveryRecordPrintsAsCJSONPrintsItsTree) {
     ASSERT_GT(registeredRecords().size(), 500u);
-    std::size_t compared = 0;
     for (const RecordType& type : registeredRecords()) {
         SCOPED_TRACE(type.name);
         ASSERT_NE(type.print, nullptr);
+        std::set<std::string> bodies;  // what the variants print: a filling that changes nothing compares nothing
         for (int variant = 0; variant < 4; ++variant) {
             SCOPED_TRACE(variant);
             RecordInstance record(type);
@@ -145,11 +146,12 @@ TEST(BodyTextRecords, EveryRecordPrintsAsCJSONPrintsItsTree) {
                 const std::string expected = svcbridge::detail::printBody(record.write(), record.root(), wrap);
                 const std::string printed = printRecord(record.get(), type.print, record.root(), wrap);
                 ASSERT_EQ(printed, expected) << (wrap ? "under its root key" : "without root");
-                ++compared;
+                if (!wrap) bodies.insert(printed);
             }
         }
+        EXPECT_TRUE(bodies.size() > 1 || bodies.begin()->find(':') == std::string::npos)
+            << "every variant prints " << *bodies.begin();
     }
-    EXPECT_EQ(compared, registeredRecords().size() * 8);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST(PresentKeySets, SmallSetsGrowByLaterReadsAndCopyLikeAnySet) {
     ASSERT_EQ(record.presentKeys.size(), 30u);
     for (int i = 10; i < 40; ++i) EXPECT_EQ(record.presentKeys.count("someLongCapabilityName" + std::to_string(i)), 1u) << i;
     EXPECT_EQ(record.presentKeys.count("someLongCapabilityName40"), 0u);
-    EXPECT_LE(record.presentKeys.load_factor(), record.presentKeys.max_load_factor());
+    // Past a few keys the set no longer keeps them in one long bucket run: at most four keys a bucket.
+    EXPECT_LE(record.presentKeys.load_factor(), 4.0f);
 
     // A caller's own inserts, copies and moves.
     record.presentKeys.insert("mine");

@@ -1,7 +1,9 @@
 // The wire form of every registered record, held in core/RecordWireForms.txt: its root key, what it
 // writes as made and filled, the keys it reads without writing them under that name ("extra"), the
-// keys a read of the filled text with those extra keys records and what it writes after that read. A changed root key, key name, key order, write condition or read rule of any record shows
-// here as the record and its first differing line. A deliberate change is made by
+// keys a read of the filled text with those extra keys records, what it writes after that read, and
+// what it writes filled with values that meet every write condition ("full"). A changed root key, key
+// name, key order, write condition or read rule of any record shows here as the record and its first
+// differing line; a key that none of these lines shows fails by name. A deliberate change is made by
 // scripts/rewrite-wire-forms.sh, whose diff is then read key by key.
 #include <cjson/cJSON.h>
 #include <cxxabi.h>
@@ -74,6 +76,51 @@ std::string recordName(const RecordType& type) {
     return full.compare(0, library.size(), library) == 0 ? full.substr(library.size()) : std::string();
 }
 
+// Write conditions that ask a text member for one word: the record, the member's key and the words,
+// each a full filling of its own.
+struct ConditionWords {
+    const char* record;
+    const char* key;
+    std::vector<const char*> words;
+};
+const std::vector<ConditionWords>& conditionWords() {
+    static const std::vector<ConditionWords> words = {
+        {"LocalIssueRequest", "operation", {"fingerprint", "face"}},
+        {"Korva_EventCardLinkageCfg", "proMode", {"event", "card", "mac", "employee"}},
+    };
+    return words;
+}
+
+// The record filled fully, written: one line a member as `Type full "key": value`, or, for a record
+// whose write conditions ask for a word, `Type full(key=word) "key": value` for each word.
+void addFullLines(std::vector<std::string>& lines, const RecordType& type, const std::string& name) {
+    std::vector<std::pair<const char*, const char*>> settings = {{nullptr, nullptr}};
+    for (const ConditionWords& c : conditionWords()) {
+        if (name != c.record) continue;
+        settings.clear();
+        for (const char* word : c.words) settings.emplace_back(c.key, word);
+    }
+    for (const auto& setting : settings) {
+        RecordInstance full(type);
+        sbtest::FillOptions options{0, 1};
+        options.full = true;
+        sbtest::fillRecord(type, full.get(), options);
+        std::string aspect = " full ";
+        if (setting.first != nullptr) {
+            bool set = false;
+            for (const protocol::schema::Field& f : type.schema().fields()) {
+                if (f.key == nullptr || std::string(f.key) != setting.first || f.handler != &protocol::schema::kTextHandler)
+                    continue;
+                *static_cast<std::string*>(f.access(full.get(), f)) = setting.second;
+                set = true;
+            }
+            EXPECT_TRUE(set) << name << ": no text key " << setting.first;
+            aspect = std::string(" full(") + setting.first + "=" + setting.second + ") ";
+        }
+        addWritten(lines, name + aspect, full.write());
+    }
+}
+
 std::vector<std::string> wireLines(const RecordType& type, const std::string& name) {
     std::vector<std::string> lines;
 
@@ -126,6 +173,7 @@ std::vector<std::string> wireLines(const RecordType& type, const std::string& na
     } else {
         addWritten(lines, name + " again ", again);
     }
+    addFullLines(lines, type, name);
     return lines;
 }
 
@@ -166,7 +214,7 @@ TEST(RecordWireForms, EveryRecordWritesAndReadsAsRecorded) {
             for (const std::string& line : record.second) out << line << '\n';
         }
         ASSERT_TRUE(out.good()) << "cannot write " << SERVICEBRIDGE_WIRE_FORMS_FILE;
-        return;
+        GTEST_SKIP() << "rewrote " << SERVICEBRIDGE_WIRE_FORMS_FILE << " instead of checking it";
     }
 
     std::ifstream in(SERVICEBRIDGE_WIRE_FORMS_FILE, std::ios::binary);
@@ -199,6 +247,27 @@ TEST(RecordWireForms, EveryRecordWritesAndReadsAsRecorded) {
         }
     }
     EXPECT_EQ(differences, 0) << "records whose wire form changed; a deliberate change: scripts/rewrite-wire-forms.sh";
+}
+
+// Every key of every key table (the key written, the key read where it differs, the object a key is
+// read from) shows in the record's lines, so that no key's wire goes unchecked.
+TEST(RecordWireForms, EveryKeyOfEveryTableShows) {
+    const std::map<std::string, std::vector<std::string>> current = currentForms();
+    for (const RecordType& type : registeredRecords()) {
+        const std::string name = recordName(type);
+        const auto found = current.find(name);
+        if (found == current.end()) continue;
+        std::string all;
+        for (const std::string& line : found->second) all += line + "\n";
+        for (const protocol::schema::Field& f : type.schema().fields()) {
+            for (const char* key : {f.key, f.readKey, f.wrapper}) {
+                if (key == nullptr || *key == '\0' || (key != f.key && f.key != nullptr && std::string(key) == f.key))
+                    continue;
+                EXPECT_NE(all.find(quotedKey(key)), std::string::npos) << name << ": key " << quotedKey(key)
+                                                                        << " shows in none of its lines";
+            }
+        }
+    }
 }
 
 }  // namespace

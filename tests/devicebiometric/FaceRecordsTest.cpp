@@ -115,4 +115,22 @@ TEST(FaceLibraryReplyTest, JsonThatIsNoObjectEmptiesTheLibraries) {
     EXPECT_TRUE(reply.FDLib.empty());
 }
 
+TEST(FaceLibraryReplyTest, OwnTextReaderFillsEveryFieldFromItsOwnKey) {
+    // Each field starts with a value that no key of the text holds, so a key read under another name
+    // leaves its field as it was.
+    protocol::FDLibReturn reply;
+    reply.requestURL = reply.statusString = reply.subStatusCode = reply.errorMsg = "before";
+    reply.statusCode = reply.errorCode = -1;
+    reply.fromJsonString(R"({"requestURL":"/device/faceLibrary","statusCode":3,"statusString":"busy","subStatusCode":"sub",
+                             "errorCode":7,"errorMsg":"the message","FDLib":[{"FDID":"1"},{"FDID":"2"}]})");
+    EXPECT_EQ(reply.requestURL, "/device/faceLibrary");
+    EXPECT_EQ(reply.statusCode, 3);
+    EXPECT_EQ(reply.statusString, "busy");
+    EXPECT_EQ(reply.subStatusCode, "sub");
+    EXPECT_EQ(reply.errorCode, 7);
+    EXPECT_EQ(reply.errorMsg, "the message");
+    ASSERT_EQ(reply.FDLib.size(), 2u);
+    EXPECT_EQ(reply.FDLib[1].FDID, "2");
+}
+
 }  // namespace

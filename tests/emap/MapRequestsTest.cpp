@@ -118,12 +118,22 @@ TEST_F(MapRequests, MapsMoveTheirPictures) {
     // Adding uploads the picture under the new GUID; the upload decides.
     protocol::MapAdd map;
     map.mapFilePath = picture;
+    map.mapName = "plan";
+    map.dScale = 1.5;
+    map.dLatTwo = 31.5;  // read, never written
     std::string guid;
     replyData(R"({"mapAddResult":"new1"})");
     reply("");
     EXPECT_TRUE(CEmapElementComm::putMap(map, guid));
     EXPECT_EQ(guid, "new1");
     EXPECT_EQ(last().params.url, kMaps + "/new1/pictures");
+    // The addition itself: the map under "mapAdd", added with method 1 (the picture follows as a second request).
+    ASSERT_EQ(requests().size(), 2u);
+    EXPECT_EQ(requests()[0].params.url, kMaps);
+    EXPECT_EQ(requests()[0].params.method, 1);
+    EXPECT_TRUE(sbtest::JsonEquals(requests()[0].params.body, R"({"mapAdd":{"mapName":"plan","mapFilePath":")" + picture +
+                                                                R"(","groupGuid":"","xPos":0,"yPos":0,"dScale":1.5,
+        "parentEmapGuid":"","mapTimestamp":"","dProportionalScale":0,"dXPos":0,"dYPos":0,"dLatOne":0}})"));
     replyData(R"({"mapAddResult":"new2"})");
     fail();
     EXPECT_FALSE(CEmapElementComm::putMap(map, guid));
@@ -137,7 +147,10 @@ TEST_F(MapRequests, MapsMoveTheirPictures) {
     reply("");
     EXPECT_TRUE(CEmapElementComm::setMapPath(picture, "m1"));
     ASSERT_EQ(requests().size(), 2u);
+    EXPECT_EQ(requests()[0].params.url, kMaps + "/m1");
+    EXPECT_EQ(requests()[0].params.method, 1);
     EXPECT_TRUE(sbtest::JsonEquals(requests()[0].params.body, R"({"mapModify":{"mapFilePath":")" + picture + "\"}}"));
+    EXPECT_EQ(requests()[1].params.url, kMaps + "/m1/pictures");
     reply("");
     fail();
     EXPECT_FALSE(CEmapElementComm::setMapPath(picture, "m1"));
@@ -152,7 +165,10 @@ TEST_F(MapRequests, ReadingAMapDownloadsItsPictureOnlyIntoTheHostsFolder) {
     svcbridge::ServiceBridgeSetMapPictureFolder("");
     replyData(data);
     EXPECT_TRUE(CEmapElementComm::getMap(map, "m1"));
-    EXPECT_EQ(requests().size(), 1u);
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0].params.url, kMaps + "/m1");
+    EXPECT_EQ(requests()[0].params.method, 2);
+    EXPECT_EQ(requests()[0].params.body, "");
 
     svcbridge::ServiceBridgeSetMapPictureFolder(folder.path());
     replyData(data);

@@ -28,6 +28,7 @@ protected:
 
 TEST_F(UserRequests, SendAndRead) {
     protocol::UserInfoListData users;
+    users.userInfoList.resize(1);  // an empty list read replaces it
     protocol::CurrentUserInfoData current;
     protocol::CurrentUserInforRspData superUser;
     protocol::CurrentUserInfor noCredentials;  // nothing to encipher: the query alone goes out

@@ -73,14 +73,18 @@ TEST(DeviceDocuments, FlagsWrittenOnlyWhenTrueAndTriggersByMode) {
     linkage.CardNoLinkageInfo.cardNo = "c";
     linkage.MacAddrLinkageInfo.MACAddr = "m";
     linkage.EmployeeInfo.employeeNo = "e";
-    for (const char* mode : {"event", "card", "mac", "employee", "Card", ""}) {
-        linkage.proMode = mode;
+    // Each mode writes its own trigger record and no other; a mode spelled otherwise writes none.
+    const std::vector<std::pair<std::string, std::string>> triggers = {
+        {"event", "EventLinkageInfo"}, {"card", "CardNoLinkageInfo"}, {"mac", "MacAddrLinkageInfo"},
+        {"employee", "EmployeeInfo"},  {"Card", ""},                  {"", ""},
+    };
+    for (const auto& trigger : triggers) {
+        linkage.proMode = trigger.first;
         const std::string written = writeJson(linkage);
-        int triggers = 0;
         for (const char* key : {"EventLinkageInfo", "CardNoLinkageInfo", "MacAddrLinkageInfo", "EmployeeInfo"}) {
-            if (written.find(key) != std::string::npos) ++triggers;
+            EXPECT_EQ(written.find("\"" + std::string(key) + "\":{") != std::string::npos, trigger.second == key)
+                << "mode \"" << trigger.first << "\", key " << key << ": " << written;
         }
-        EXPECT_EQ(triggers, std::string(mode) == "Card" || *mode == '\0' ? 0 : 1) << mode;
     }
     linkage.proMode = "card";
     protocol::Korva_EventCardLinkageCfg other;

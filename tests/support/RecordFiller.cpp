@@ -34,6 +34,7 @@ struct Samples {
     int counter = 0;
 
     std::string text() {
+        if (options.full) return "text " + std::to_string(++counter);
         static const char* const kTexts[] = {"a \"quoted\" back\\slash /path", "\b\f\n\r\t\x01\x1f\x7f end",
                                              "\xC3\xA9t\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97", "", "plain"};
         return kTexts[counter++ % 5];
@@ -42,21 +43,24 @@ struct Samples {
     T pick(std::initializer_list<T> values) {
         return values.begin()[counter++ % values.size()];
     }
-    int i32() { return pick<int>({-1, INT_MIN, INT_MAX, 0, 42}); }
-    unsigned int u32() { return pick<unsigned int>({UINT_MAX, 2147483648u, 0u, 7u}); }
+    int i32() { return options.full ? ++counter : pick<int>({-1, INT_MIN, INT_MAX, 0, 42}); }
+    unsigned int u32() { return options.full ? static_cast<unsigned int>(++counter) : pick<unsigned int>({UINT_MAX, 2147483648u, 0u, 7u}); }
     std::int64_t i64() {
+        if (options.full) return (1LL << 40) + ++counter;
         return pick<std::int64_t>({(1LL << 53) + 1, std::numeric_limits<std::int64_t>::min(),
                                    std::numeric_limits<std::int64_t>::max(), -((1LL << 53) + 1), 1234567890123456789LL, 0});
     }
     std::uint64_t u64() {
+        if (options.full) return (1ULL << 41) + static_cast<std::uint64_t>(++counter);
         return pick<std::uint64_t>({std::numeric_limits<std::uint64_t>::max(), (1ULL << 53) + 1, 0ULL, 10ULL});
     }
-    float f32() { return pick<float>({0.1f, -1e30f, std::nanf(""), 3.5f, std::numeric_limits<float>::denorm_min()}); }
+    float f32() { return options.full ? static_cast<float>(++counter) + 0.5f : pick<float>({0.1f, -1e30f, std::nanf(""), 3.5f, std::numeric_limits<float>::denorm_min()}); }
     double f64() {
+        if (options.full) return ++counter + 0.25;
         return pick<double>({0.1, -0.0, 1e21, 1e-7, std::nan(""), INFINITY, 9007199254740993.0,
                              std::numeric_limits<double>::denorm_min(), 1.0 / 3.0, -12.5});
     }
-    bool flag() { return counter++ % 2 == 0; }
+    bool flag() { return options.full || counter++ % 2 == 0; }
 };
 
 void fill(const RecordType& type, void* record, Samples& s, int depth);
@@ -65,7 +69,7 @@ template <class T>
 void fillList(void* member, Samples& s, T (Samples::*next)()) {
     auto& list = *static_cast<std::vector<T>*>(member);
     list.clear();
-    for (int i = 0; i < 3; ++i) list.push_back((s.*next)());
+    for (int i = 0; i < (s.options.full ? 2 : 3); ++i) list.push_back((s.*next)());
 }
 
 void readSample(const Field& f, void* member, const char* json) {
@@ -124,7 +128,12 @@ void fill(const RecordType& type, void* record, Samples& s, int depth) {
         if (f.recordKey != nullptr && filter != 1) type.keys(record)->insert(f.recordKey);
         fillField(f, f.access(record, f), s, depth);
     }
-    if (filter == 1 || filter == 2) {
+    if (s.options.full) {
+        // Nothing left out, not even the keys a record's own constructor leaves out.
+        protocol::SerializationIgnoreItemFeatures& keyFilter = *type.filter(record);
+        keyFilter.mode = 0;
+        keyFilter.items.clear();
+    } else if (filter == 1 || filter == 2) {
         protocol::SerializationIgnoreItemFeatures& keyFilter = *type.filter(record);
         keyFilter.mode = filter == 1 ? 0 : 1;
         keyFilter.items.clear();

@@ -52,11 +52,15 @@ TEST_F(TopologyRequests, EnvelopeRepliesAndCommands) {
              EXPECT_EQ(nodes.deviceNodeList[0].aPclientCount, 3);
          }).timeout(60000)},
         {"one node", [&] { return CTopologyConfigComm::getOneDeviceNode("n/1", node); }, kTopo + "deviceNodes/n%2F1",
-         2, "", sbtest::reads(R"({"guid":"n/1","online":2})", [&] { EXPECT_FALSE(node.online); })},
+         2, "", sbtest::reads(R"({"guid":"n/1","online":2})", [&] {
+             EXPECT_EQ(node.guid, "n/1");
+             EXPECT_FALSE(node.online);  // only 1 and true are online
+         })},
         {"one node, empty id", [&] { return CTopologyConfigComm::getOneDeviceNode("", node); }, kTopo + "deviceNodes/",
-         2, "", sbtest::reads(R"({"clientCount2_4":6,"isRoot":true})", [&] {
+         2, "", sbtest::reads(R"({"clientCount2_4":6,"isRoot":true,"online":1})", [&] {
              EXPECT_EQ(node.clientCount2_4, 6);
              EXPECT_TRUE(node.isRoot);
+             EXPECT_TRUE(node.online);
          })},
         {"all lines", [&] { return CTopologyConfigComm::getAllLineNodes(lines); }, kTopo + "lines", 2, "",
          sbtest::reads(R"({"lineList":[1]})", [&] { EXPECT_EQ(lines.lineList.size(), 1u); })},
