@@ -903,7 +903,8 @@ void SerializationIgnoreItemFeatures::addItemUnlessIgnored(cJSON* object, const 
         cJSON_Delete(item);
         return;
     }
-    cJSON_AddItemToObject(object, key, item);
+    // An item that cannot be added (no object, no key) is the caller's no more: it is deleted.
+    if (!cJSON_AddItemToObject(object, key, item)) cJSON_Delete(item);
 }
 
 }  // namespace protocol

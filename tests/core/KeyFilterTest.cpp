@@ -46,4 +46,9 @@ TEST(KeyFilter, AddOperationsSkipLeftOutKeysAndDropTheirItem) {
     filter.addItemUnlessIgnored(object, "i", cJSON_CreateArray());
     filter.addItemUnlessIgnored(object, "skipI", cJSON_CreateObject());  // deleted, not leaked
     EXPECT_TRUE(JsonEquals(sbtest::printAndDelete(object), R"({"b":true,"n":2.5,"s":"t","i":[]})"));
+    // An item that cannot be added is deleted, not leaked (the sanitizer build's leak check sees it).
+    filter.addItemUnlessIgnored(nullptr, "i", cJSON_CreateArray());
+    cJSON* other = cJSON_CreateObject();
+    filter.addItemUnlessIgnored(other, nullptr, cJSON_CreateArray());
+    EXPECT_EQ(sbtest::printAndDelete(other), "{}");
 }
